@@ -1,0 +1,61 @@
+// The table: hands, melds, rivers, flowers, wall, scores and the per-seat hand
+// records. Arrays are indexed by seat 0..3 (0 the player at the bottom, then
+// right, top, left in turn order).
+#pragma once
+
+#include <array>
+
+#include "core/types.h"
+
+namespace kokuhyo {
+
+struct FlowerRack {
+  std::array<int, kMaxFlowers> tiles{};  // exposed flowers in order
+  int count = 0;
+  int owed = 0;  // replacement draws still owed
+};
+
+// What the hand would be worth after discarding one slot.
+struct ReadyDiscardEval {
+  int tile = 0;        // the slot's tile; 0 for a slot of a declared meld
+  int max_points = 0;  // best win value over the waits left, 0 when not ready
+  int min_points = 0;
+  int max_live = 0;    // sum of 5 - known over the waits at max_points
+  int min_live = 0;
+  int live_8 = 0;      // sum of 5 - known over waits worth 8 or more
+  int live_6 = 0;      // ... worth 6 or more
+};
+
+struct SeatHandRecord {
+  int false_win = 0;
+  int false_win_notice_ticks = 0;
+  int hand_revealed = 0;
+  int defending = 0;
+  int has_won = 0;
+  int declared_count = 0;  // melds in seat_melds (an added kong adds none)
+  int claimed_count = 0;   // of those, made from a claimed discard
+  int discarding_after_claim = 0;
+  int ready_discard_found = 0;
+  std::array<ReadyDiscardEval, kHandSlots> ready_evals{};
+};
+
+// Per-seat claim decisions on the discard on offer.
+enum CallFlag : int { kCallWin = 0, kCallPung = 1, kCallChow = 2, kCallKong = 3 };
+
+struct TableState {
+  std::array<HandSlots, kSeats> seat_hands{};
+  std::array<std::array<MeldCode, kMaxMelds>, kSeats> seat_melds{};
+  std::array<std::array<int, kRiverCapacity>, kSeats> rivers{};
+  std::array<int, kSeats> river_counts{};
+  std::array<FlowerRack, kSeats> flower_racks{};
+  std::array<int, kSeats> seat_scores{};
+  std::array<std::array<int, 4>, kSeats> call_flags{};
+  std::array<int, kWallCapacity> wall{};
+  int wall_count = 0;
+  int dealer_seat = 0;
+  int round_wind = 0;
+  std::array<int, kSeats> seat_character{};  // CharacterId of each seat
+  std::array<SeatHandRecord, kSeats> seat_hand_records{};
+};
+
+}  // namespace kokuhyo

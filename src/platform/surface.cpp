@@ -1,0 +1,105 @@
+#include "platform/surface.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace kokuhyo {
+
+void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
+          int sy, Rop rop) {
+  if (w <= 0 || h <= 0) return;
+  if (sx < 0 || sy < 0 || sx + w > src.width || sy + h > src.height) {
+    ++dst.source_clips;
+  }
+  // Clip against the source, then the destination, moving both origins alike.
+  int x0 = std::max({0, -sx, -dx});
+  int y0 = std::max({0, -sy, -dy});
+  int x1 = std::min({w, src.width - sx, dst.width - dx});
+  int y1 = std::min({h, src.height - sy, dst.height - dy});
+  if (x0 >= x1 || y0 >= y1) return;
+  const int n = x1 - x0;
+  for (int y = y0; y < y1; ++y) {
+    const Pixel* s = &src.pixels[static_cast<size_t>(sy + y) * src.width + sx + x0];
+    Pixel* d = &dst.pixels[static_cast<size_t>(dy + y) * dst.width + dx + x0];
+    switch (rop) {
+      case Rop::Copy:
+        std::copy(s, s + n, d);
+        break;
+      case Rop::And:
+        for (int i = 0; i < n; ++i) d[i] &= s[i];
+        break;
+      case Rop::Or:
+        for (int i = 0; i < n; ++i) d[i] |= s[i];
+        break;
+    }
+  }
+}
+
+void fill_rect(Surface& dst, int x, int y, int w, int h, Pixel p) {
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(dst.width, x + w), y1 = std::min(dst.height, y + h);
+  for (int yy = y0; yy < y1; ++yy) {
+    Pixel* d = &dst.pixels[static_cast<size_t>(yy) * dst.width];
+    std::fill(d + x0, d + x1, p);
+  }
+}
+
+bool save_png(const Surface& s, const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (s.empty()) return fail("empty surface");
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!f) return fail("cannot create " + path);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return fail("libpng init failed");
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return fail("libpng write failed for " + path);
+  }
+  png_init_io(png, f.get());
+  png_set_IHDR(png, info, s.width, s.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<unsigned char> row(static_cast<size_t>(s.width) * 3);
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) {
+      const Pixel p = s.pixels[static_cast<size_t>(y) * s.width + x];
+      row[3 * x] = static_cast<unsigned char>(p >> 16);
+      row[3 * x + 1] = static_cast<unsigned char>(p >> 8);
+      row[3 * x + 2] = static_cast<unsigned char>(p);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool load_png(const std::string& path, Surface* out, std::string* error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (error) *error = "cannot read " + path + ": " + image.message;
+    return false;
+  }
+  image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
+  std::vector<Pixel> buf(static_cast<size_t>(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, buf.data(), 0, nullptr)) {
+    if (error) *error = "cannot decode " + path + ": " + image.message;
+    png_image_free(&image);
+    return false;
+  }
+  for (Pixel& p : buf) p &= 0x00ffffffu;
+  out->width = static_cast<int>(image.width);
+  out->height = static_cast<int>(image.height);
+  out->pixels = std::move(buf);
+  return true;
+}
+
+}  // namespace kokuhyo

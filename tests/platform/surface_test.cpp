@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/surface.h"
+#include "support/temp_dir.h"
+
+namespace kokuhyo {
+namespace {
+
+Surface numbered(int w, int h) {
+  Surface s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.set(x, y, rgb(x, y, 7));
+  return s;
+}
+
+TEST(Blit, CopiesTheBlockAtItsPlace) {
+  Surface src = numbered(10, 10), dst(20, 20, kWhite);
+  blit(dst, 5, 6, 3, 2, src, 2, 4);
+  EXPECT_EQ(dst.at(5, 6), rgb(2, 4, 7));
+  EXPECT_EQ(dst.at(7, 7), rgb(4, 5, 7));
+  EXPECT_EQ(dst.at(8, 6), kWhite);
+  EXPECT_EQ(dst.at(5, 8), kWhite);
+  EXPECT_EQ(dst.source_clips, 0);
+}
+
+struct ClipCase {
+  int dx, dy, w, h, sx, sy;
+  int first_x, first_y;  // first destination pixel written
+  Pixel first;           // what it holds
+  bool source_clipped;
+};
+
+class BlitClip : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(BlitClip, ClipsToBothSurfaces) {
+  const ClipCase c = GetParam();
+  Surface src = numbered(10, 10), dst(8, 8, kWhite);
+  blit(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy);
+  EXPECT_EQ(dst.at(c.first_x, c.first_y), c.first);
+  EXPECT_EQ(dst.source_clips, c.source_clipped ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BlitClip,
+    ::testing::Values(
+        ClipCase{-2, -3, 5, 5, 0, 0, 0, 0, rgb(2, 3, 7), false},  // off the top-left of dst
+        ClipCase{6, 6, 5, 5, 1, 1, 7, 7, rgb(2, 2, 7), false},    // off the bottom-right of dst
+        ClipCase{0, 0, 5, 5, -2, -1, 2, 1, rgb(0, 0, 7), true},   // before the source
+        ClipCase{0, 0, 5, 5, 8, 8, 1, 1, rgb(9, 9, 7), true}));   // past the source
+
+TEST(Blit, MaskedSpriteGivesTheImageWhereTheMaskIsBlack) {
+  // Mask black inside, white outside; image black where the mask is white.
+  Surface mask(4, 1), image(4, 1), dst(4, 1);
+  const Pixel background[4] = {rgb(10, 20, 30), rgb(40, 50, 60), rgb(70, 80, 90), kWhite};
+  for (int x = 0; x < 4; ++x) {
+    dst.set(x, 0, background[x]);
+    const bool inside = x % 2 == 0;
+    mask.set(x, 0, inside ? kBlack : kWhite);
+    image.set(x, 0, inside ? rgb(200, 100, 50 + x) : kBlack);
+  }
+  blit(dst, 0, 0, 4, 1, mask, 0, 0, Rop::And);
+  blit(dst, 0, 0, 4, 1, image, 0, 0, Rop::Or);
+  EXPECT_EQ(dst.at(0, 0), rgb(200, 100, 50));
+  EXPECT_EQ(dst.at(1, 0), background[1]);
+  EXPECT_EQ(dst.at(2, 0), rgb(200, 100, 52));
+  EXPECT_EQ(dst.at(3, 0), kWhite);
+}
+
+TEST(Png, RoundTrip) {
+  test::TempDir dir;
+  Surface s = numbered(13, 7);
+  std::string error;
+  ASSERT_TRUE(save_png(s, dir.file("a.png"), &error)) << error;
+  Surface back;
+  ASSERT_TRUE(load_png(dir.file("a.png"), &back, &error)) << error;
+  EXPECT_EQ(back.width, 13);
+  EXPECT_EQ(back.height, 7);
+  EXPECT_EQ(back.pixels, s.pixels);
+}
+
+TEST(Png, MissingFileIsAnError) {
+  Surface back;
+  std::string error;
+  EXPECT_FALSE(load_png("/nonexistent/x.png", &back, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace kokuhyo

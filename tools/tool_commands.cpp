@@ -1,0 +1,30 @@
+#include "tools/tool_commands.h"
+
+namespace kokuhyo {
+
+namespace {
+
+constexpr ToolCommand kCommands[] = {
+    {"shot", "shot --seed N --script FILE --out FILE.png", &run_shot},
+};
+
+}  // namespace
+
+std::span<const ToolCommand> tool_commands() { return kCommands; }
+
+std::optional<std::map<std::string, std::string>> parse_flags(
+    const std::vector<std::string>& args, std::string* error) {
+  std::map<std::string, std::string> flags;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) != 0) {
+      if (error) *error = "unexpected argument \"" + a + "\"";
+      return std::nullopt;
+    }
+    const bool has_value = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+    flags[a.substr(2)] = has_value ? args[++i] : "";
+  }
+  return flags;
+}
+
+}  // namespace kokuhyo

@@ -1,0 +1,27 @@
+// The subcommands of kokuhyo-tool; each lives in a file of its own.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kokuhyo {
+
+struct ToolCommand {
+  const char* name;
+  const char* usage;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+std::span<const ToolCommand> tool_commands();
+
+// "--name value" pairs; a bare "--flag" maps to "". Fills error on a stray
+// word.
+std::optional<std::map<std::string, std::string>> parse_flags(
+    const std::vector<std::string>& args, std::string* error);
+
+int run_shot(const std::vector<std::string>& args);
+
+}  // namespace kokuhyo
