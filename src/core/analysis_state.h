@@ -29,6 +29,9 @@ struct AnalysisState {
   TileCounts known_tile_count{};
   TileCounts own_tile_count{};
   std::array<std::array<int, kTileTableSize>, kSeats> safe_marks_live{};
+  // Distance from ready by form (standard, seven pairs, thirteen orphans,
+  // honours and knitted) of the last compute_hand_distance.
+  std::array<int, 4> hand_distance{};
 };
 
 }  // namespace kokuhyo

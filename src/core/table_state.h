@@ -56,6 +56,8 @@ struct TableState {
   int round_wind = 0;
   std::array<int, kSeats> seat_character{};  // CharacterId of each seat
   std::array<SeatHandRecord, kSeats> seat_hand_records{};
+  int robbing_kong = 0;           // 1 while a robbed kong is being scored
+  int kong_replacement_turn = 0;  // 1 in the turn after a kong's replacement draw
 };
 
 }  // namespace kokuhyo

@@ -1,0 +1,56 @@
+// Hand analysis and scoring: the services every win and every COM what-if
+// goes through. All of them work on the game passed in and touch only the
+// state named in their contract.
+#pragma once
+
+#include "core/game.h"
+
+namespace kokuhyo {
+
+// The winning tiles of the 13 slots of analysis.analysis_hand other than
+// analysis.skip_slot (14 = none): clears and fills analysis.waits and
+// wait_count (0 = not ready) and sets hand_form. A tile of which the 13 slots
+// already hold four copies (a declared kong counts four) is never a wait; a
+// flower never is one.
+void find_waits(Game& g);
+
+// Scores the win of seat's slots 0..12 completed by tile (win_type 0
+// self-drawn, 1 on a discard or a robbed kong). Requires a find_waits on the
+// same 13 tiles with tile among the waits. May turn a standard reading into
+// seven pairs (hand_form 1, waits shrunk to the winning tile). The caller runs
+// evaluate_patterns once more before reading the pattern table.
+void evaluate_win(Game& g, int seat, int tile, int win_type);
+
+// Flags the patterns of the best split kept by evaluate_win, totals
+// hand_points and result_points (flowers included) and, unless a robbed kong
+// is being scored, rebuilds the visible and known counts for the scored seat.
+void evaluate_patterns(Game& g);
+
+// The points of the flagged patterns 0..79 (flowers excluded), the measure of
+// the 8-point minimum.
+int pattern_points(const Game& g);
+
+// The standard scoring sequence of one candidate win: skip_slot := 13,
+// analysis_hand := seat's slots 0..12 with tile in slot 13, find_waits, and
+// when tile is among the waits evaluate_win and evaluate_patterns. Returns
+// whether tile completes the hand; on true the pattern table, hand_points and
+// result_points hold the scoring. Side effects as of the three calls.
+bool score_candidate_win(Game& g, int seat, int tile, int win_type);
+
+// Rebuilds visible_tile_count (all rivers and declared melds but concealed
+// kongs) and known_tile_count (plus seat's concealed tiles and concealed
+// kongs).
+void count_visible_tiles(Game& g, int seat);
+
+// Marks, against every seat with four declared melds, the tiles of which at
+// least three copies are visible. Never clears a mark.
+void mark_safe_tiles(Game& g);
+
+// Distance of seat's concealed tiles without slot from ready, by form, into
+// analysis.hand_distance: 0 ready, -1 complete, n tiles from ready.
+void compute_hand_distance(Game& g, int seat, int slot);
+
+// Rewrites the distance tables of all four decision records.
+void refresh_discard_metrics(Game& g);
+
+}  // namespace kokuhyo
