@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/sdl/sdl_host.h"
-#include "shell/data_files.h"
+#include "core/data_files.h"
 #include "shell/frame_loop.h"
 #include "shell/game_setup.h"
 #include "shell/input.h"
