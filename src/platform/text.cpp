@@ -140,20 +140,30 @@ int TextRenderer::text_width(std::string_view utf8) {
   return w;
 }
 
-void TextRenderer::draw_text(Surface& dst, int x, int y, std::string_view utf8) {
-  const std::vector<char32_t> cps = decode_utf8(utf8);
-  int width = 0;
-  for (char32_t c : cps) width += is_half_width(c) ? 8 : 16;
-  fill_rect(dst, x, y, width, kCellHeight, kWhite);
-  // 15-pixel glyphs sit inside the 16-pixel cells, one row of air above.
+const std::vector<Pixel>& TextRenderer::screen_cell(char32_t c) {
+  auto it = screen_cells_.find(c);
+  if (it != screen_cells_.end()) return it->second;
+  // 15-pixel glyphs sit inside the 16-pixel cells, one row of air above,
+  // each centred in its cell (the face is fixed pitch).
   constexpr int kScreenGlyphSize = 15;
+  const int cell = is_half_width(c) ? 8 : 16;
+  Surface s(cell, kCellHeight, kWhite);
+  const Glyph& g = glyph(c, kScreenGlyphSize);
+  blend_glyph(s, (cell - g.advance) / 2, 1, g, kBlack);
+  return screen_cells_.emplace(c, std::move(s.pixels)).first->second;
+}
+
+void TextRenderer::draw_text(Surface& dst, int x, int y, std::string_view utf8) {
   int pen = x;
-  for (char32_t c : cps) {
+  for (char32_t c : decode_utf8(utf8)) {
     const int cell = is_half_width(c) ? 8 : 16;
-    const Glyph& g = glyph(c, kScreenGlyphSize);
-    // Centre each glyph's advance in its cell (the face is fixed pitch).
-    const int offset = (cell - g.advance) / 2;
-    blend_glyph(dst, pen + offset, y + 1, g, kBlack);
+    const std::vector<Pixel>& px = screen_cell(c);
+    // Clip the cell against the destination and copy it row by row.
+    const int x0 = std::max(0, -pen), x1 = std::min(cell, dst.width - pen);
+    for (int row = std::max(0, -y); row < kCellHeight && y + row < dst.height && x0 < x1; ++row) {
+      const Pixel* src = px.data() + row * cell;
+      std::copy(src + x0, src + x1, dst.pixels.begin() + static_cast<ptrdiff_t>(y + row) * dst.width + pen + x0);
+    }
     pen += cell;
   }
 }

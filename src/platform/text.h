@@ -65,6 +65,9 @@ class TextRenderer {
   };
   TextRenderer() = default;
   const Glyph& glyph(char32_t c, int pixel_size);
+  // A screen-font character composited black on white in its 8 or 16 x 16
+  // cell, ready to be copied row by row.
+  const std::vector<Pixel>& screen_cell(char32_t c);
   void blend_glyph(Surface& dst, int x, int y, const Glyph& g, Pixel colour);
 
   void* library_ = nullptr;  // FT_Library
@@ -72,6 +75,7 @@ class TextRenderer {
   std::string font_path_;
   int current_size_ = 0;
   std::unordered_map<std::uint64_t, Glyph> cache_;
+  std::unordered_map<char32_t, std::vector<Pixel>> screen_cells_;
 };
 
 }  // namespace kokuhyo
