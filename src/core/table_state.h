@@ -39,6 +39,16 @@ struct SeatHandRecord {
   std::array<ReadyDiscardEval, kHandSlots> ready_evals{};
 };
 
+// One place of the final ranking (index 0 = first).
+struct RankRecord {
+  int seat = 0;       // 0..3
+  int unused = 0;     // always 0
+  int character = 0;  // CharacterId
+  int final_score = 0;
+  int shown_score = 0;  // the same value: the one drawn and added to the totals
+  int place = 0;        // 0..3
+};
+
 // Per-seat claim decisions on the discard on offer.
 enum CallFlag : int { kCallWin = 0, kCallPung = 1, kCallChow = 2, kCallKong = 3 };
 
@@ -58,6 +68,8 @@ struct TableState {
   std::array<SeatHandRecord, kSeats> seat_hand_records{};
   int robbing_kong = 0;           // 1 while a robbed kong is being scored
   int kong_replacement_turn = 0;  // 1 in the turn after a kong's replacement draw
+  // Filled at the end of a match, before the final ranking is shown.
+  std::array<RankRecord, kSeats> rank_records{};
 };
 
 }  // namespace kokuhyo
