@@ -23,13 +23,10 @@ function(kokuhyo_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/leak_suppressions.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kokuhyo_test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  # fontconfig keeps its caches for the life of the process; the leak
-  # checker is told so.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "KOKUHYO_ASSET_DIR=${KOKUHYO_ASSET_OUT};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT "KOKUHYO_ASSET_DIR=${KOKUHYO_ASSET_OUT}")
   add_dependencies(${name} kokuhyo_assets)
 endfunction()
