@@ -1,25 +1,9 @@
 #include "shell/game_setup.h"
 
-#include <cstring>
-
-#include "platform/files.h"
+#include "analysis/suit_table.h"
 #include "resources/sheets.h"
 
 namespace kokuhyo {
-
-void load_suit_table(const std::string& path, Assets& assets) {
-  assets.suit_pattern_table.clear();
-  assets.suit_table_loaded = false;
-  const auto bytes = read_whole_file(path);
-  if (!bytes || bytes->size() != sizeof(SuitRecord) * kSuitTableRecords) return;
-  std::vector<SuitRecord> table(kSuitTableRecords);
-  std::memcpy(table.data(), bytes->data(), bytes->size());
-  for (size_t i = 1; i < table.size(); ++i) {
-    if (table[i].key <= table[i - 1].key) return;
-  }
-  assets.suit_pattern_table = std::move(table);
-  assets.suit_table_loaded = true;
-}
 
 std::shared_ptr<const Assets> load_assets(const std::string& dir, std::string* error) {
   auto assets = std::make_shared<Assets>();

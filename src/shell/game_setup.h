@@ -15,10 +15,6 @@ namespace kokuhyo {
 // on failure.
 std::shared_ptr<const Assets> load_assets(const std::string& dir, std::string* error);
 
-// Reads data/hai.dat into assets. The file must hold exactly the table's
-// record count with strictly ascending keys; anything else counts as missing.
-void load_suit_table(const std::string& path, Assets& assets);
-
 // A game on the title screen with the program's initial data, the random
 // generator seeded with seed (one number drawn and discarded, as at window
 // creation), and the player's files in data_dir.

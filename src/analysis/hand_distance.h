@@ -1,0 +1,40 @@
+// The distance from ready of a set of concealed tiles, form by form, on the
+// scale of compute_hand_distance: 0 ready, -1 complete, n tiles from ready.
+// cnt counts the concealed tiles by code (1..37); melds is the number of
+// declared melds. Each form's count starts from its own ceiling: 8 for the
+// standard form, 6 for seven pairs, 13 for the two other special forms.
+#pragma once
+
+#include <span>
+
+#include "core/assets.h"
+#include "core/types.h"
+
+namespace kokuhyo {
+
+// The forms of hand_distance, slot_distance and best_distance.
+enum DistanceForm : int {
+  kDistanceStandard = 0,  // four sets and a pair, or a knitted straight
+  kDistanceSevenPairs = 1,
+  kDistanceThirteenOrphans = 2,
+  kDistanceHonoursAndKnitted = 3,
+  kDistanceForms = 4,
+};
+
+// Standard form, the knitted straight included (with at most one meld).
+// table is the complete single-suit table.
+int standard_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table);
+
+// Four sets and a pair read through the single-suit table only.
+int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table);
+
+// A knitted straight with one set and a pair: the best of the six layouts.
+int knitted_straight_distance(const TileCounts& cnt, int melds);
+
+// The three special forms need a fully concealed hand: with a meld they stay
+// at their ceiling.
+int seven_pairs_distance(const TileCounts& cnt, int melds);
+int thirteen_orphans_distance(const TileCounts& cnt, int melds);
+int honours_and_knitted_distance(const TileCounts& cnt, int melds);
+
+}  // namespace kokuhyo

@@ -1,0 +1,85 @@
+// The single-suit table: one record for every shape of one suit (the counts
+// 0..4 of the numbers 1..9, at most 14 tiles), keyed by the counts read as a
+// nine-digit decimal number (number 1 the highest digit), each value a best
+// split of that suit alone packed in five decimal digits. The generator, the
+// loader of data/hai.dat and the hand distance all go through this encoding.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/assets.h"
+
+namespace kokuhyo {
+
+inline constexpr int kSuitNumbers = 9;
+inline constexpr int kMaxSuitCopies = 4;
+inline constexpr int kMaxSuitTiles = 14;
+inline constexpr std::size_t kSuitTableBytes = sizeof(SuitRecord) * kSuitTableRecords;
+
+// Counts of the numbers 1..9 of one suit, number n at index n - 1.
+using SuitShape = std::array<int, kSuitNumbers>;
+
+// A split of a suit's tiles into disjoint parts; leftover tiles are not
+// recorded. Every field stays below 10.
+struct SuitSplit {
+  int pungs = 0;     // n n n
+  int chows = 0;     // n n+1 n+2
+  int pairs = 0;     // n n
+  int adjacent = 0;  // n n+1
+  int gapped = 0;    // n n+2
+
+  int sets() const { return pungs + chows; }
+  int partials() const { return adjacent + gapped; }
+  friend bool operator==(const SuitSplit&, const SuitSplit&) = default;
+};
+
+constexpr std::int32_t suit_key(const SuitShape& shape) {
+  std::int32_t key = 0;
+  for (int c : shape) key = key * 10 + c;
+  return key;
+}
+
+constexpr SuitShape suit_shape(std::int32_t key) {
+  SuitShape shape{};
+  for (int n = kSuitNumbers - 1; n >= 0; --n) {
+    shape[n] = key % 10;
+    key /= 10;
+  }
+  return shape;
+}
+
+// value = pungs x 10000 + chows x 1000 + pairs x 100 + adjacent x 10 + gapped.
+// Values of several suits add digit by digit (no digit reaches 10 in a hand of
+// 14 tiles), so unpack_split also reads such a sum.
+constexpr std::int32_t pack_split(const SuitSplit& s) {
+  return s.pungs * 10000 + s.chows * 1000 + s.pairs * 100 + s.adjacent * 10 + s.gapped;
+}
+
+constexpr SuitSplit unpack_split(std::int32_t value) {
+  return {value / 10000, value % 10000 / 1000, value % 1000 / 100, value % 100 / 10, value % 10};
+}
+
+// The value stored for key: the halving search from the middle of the table,
+// at most 30 probes. A key missing from the table gives the value of the
+// record where the search ended; the index is held inside the table, which
+// must not be empty.
+std::int32_t suit_table_value(std::span<const SuitRecord> table, std::int32_t key);
+
+// The records of a table file image (little-endian key, value pairs), or
+// nothing when it is not exactly kSuitTableRecords records with strictly
+// ascending keys and every value a split of five decimal digits.
+std::optional<std::vector<SuitRecord>> parse_suit_table(std::span<const std::uint8_t> bytes);
+
+// The file image of records.
+std::vector<std::uint8_t> suit_table_bytes(std::span<const SuitRecord> records);
+
+// Reads the table file at path into assets; a missing or damaged file leaves
+// the table empty and suit_table_loaded false.
+void load_suit_table(const std::string& path, Assets& assets);
+
+}  // namespace kokuhyo
