@@ -1,12 +1,20 @@
 #include "core/data_files.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/files.h"
 
 namespace kokuhyo {
+
+// The files hold little-endian int32 and the structs are copied to and from
+// them byte for byte.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(int) == 4);
 
 std::string player_file_path(const Game& g, const char* name) {
   return g.data_dir + "/" + name;
@@ -14,32 +22,213 @@ std::string player_file_path(const Game& g, const char* name) {
 
 namespace {
 
-// Fills as many whole and partial int32 of dst as the bytes hold, leaving the
-// rest as it was (a short file fills only what it holds).
-void fill_from_bytes(const std::vector<std::uint8_t>& bytes, size_t offset, void* dst,
-                     size_t dst_size) {
-  if (offset >= bytes.size()) return;
-  const size_t n = std::min(dst_size, bytes.size() - offset);
-  std::memcpy(dst, bytes.data() + offset, n);
+constexpr const char* kWindowFile = "win_xy.dat";
+constexpr const char* kOptionsFile = "option.dat";
+constexpr const char* kRulesFile = "rule_yaku.dat";
+constexpr const char* kRecordsFile = "save.dat";
+
+enum class ReadResult { kRead, kMissing, kUnreadable };
+
+// Copies the file's bytes over the start of dst, leaving the rest as it was
+// (a short file fills only what it holds; extra bytes are ignored).
+ReadResult read_into(const std::string& path, void* dst, size_t dst_size) {
+  const auto bytes = read_whole_file(path);
+  if (!bytes) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    return st.type() == std::filesystem::file_type::not_found ? ReadResult::kMissing
+                                                              : ReadResult::kUnreadable;
+  }
+  std::memcpy(dst, bytes->data(), std::min(dst_size, bytes->size()));
+  return ReadResult::kRead;
+}
+
+// Every option with its number of values; a value read outside 0..n-1 takes
+// the option's default.
+struct OptionRange {
+  int Options::*field;
+  int values;
+};
+constexpr OptionRange kOptionRanges[] = {
+    {&Options::com_discard_speed, 3},
+    {&Options::open_hands, 2},
+    {&Options::show_wall, 2},
+    {&Options::grey_tsumogiri, 2},
+    {&Options::show_player_concealed_kongs, 2},
+    {&Options::deal_flowers, 3},
+    {&Options::flowers, 3},
+    {&Options::false_win, 2},
+    {&Options::voice_balloons, 2},
+    {&Options::tile_move_animation, 2},
+    {&Options::sound_effects, 2},
+    {&Options::voices, 2},
+    {&Options::show_frame_rate, 2},
+    {&Options::player_voice_female, 2},
+    {&Options::knitted_support, 3},
+    {&Options::knitted_support_threshold, 3},
+    {&Options::hint_character, 7},
+    {&Options::score_confirmation, 3},
+    {&Options::show_com_targets, 2},
+};
+static_assert(std::size(kOptionRanges) == kOptionCount);
+
+void check_options(Options& o) {
+  const Options defaults;
+  for (const OptionRange& r : kOptionRanges) {
+    if (o.*r.field < 0 || o.*r.field >= r.values) o.*r.field = defaults.*r.field;
+  }
+}
+
+void check_combination_rules(CombinationRules& rules) {
+  const CombinationRules defaults;
+  constexpr int CombinationRules::*kSwitches[] = {
+      &CombinationRules::seven_pairs_with_all_types,
+      &CombinationRules::seven_pairs_with_reversible,
+      &CombinationRules::seven_pairs_with_size_patterns,
+      &CombinationRules::knitted_with_wait_patterns,
+      &CombinationRules::wind_pungs_with_terminal_pung,
+      &CombinationRules::kong_last_tile_both,
+  };
+  static_assert(std::size(kSwitches) == kCombinationRuleCount);
+  for (int CombinationRules::*s : kSwitches) {
+    if (rules.*s != 0 && rules.*s != 1) rules.*s = defaults.*s;
+  }
+}
+
+// What a record field may hold. The bounds lie far beyond anything a player
+// reaches; they keep a damaged file from making a negative count (later used
+// as an index) or a value whose sums and averages overflow.
+enum class FieldKind {
+  kKept,     // unused or never read: stays as stored
+  kCount,    // a number of matches, hands, wins or points of one win
+  kSum,      // a sum of points or turns over many hands
+  kScore,    // a signed score or sum of scores
+  kPlace,    // 1..4, 0 in an empty recent-game slot
+  kPattern,  // a pattern count, which stops at kPatternCountCap
+};
+constexpr int kCountCap = 999'999;
+constexpr int kSumCap = 99'999'999;
+
+int clamp_field(int v, FieldKind kind) {
+  switch (kind) {
+    case FieldKind::kKept: return v;
+    case FieldKind::kCount: return std::clamp(v, 0, kCountCap);
+    case FieldKind::kSum: return std::clamp(v, 0, kSumCap);
+    case FieldKind::kScore: return std::clamp(v, -kSumCap, kSumCap);
+    case FieldKind::kPlace: return std::clamp(v, 0, 4);
+    case FieldKind::kPattern: return std::clamp(v, 0, kPatternCountCap);
+  }
+  return v;
+}
+
+using K = FieldKind;
+constexpr FieldKind kCharacterRecordFields[] = {
+    K::kKept, K::kKept, K::kKept,                     // unused_marker, unused_1, unused_2
+    K::kCount, K::kScore,                             // games, total_score
+    K::kCount, K::kCount, K::kCount, K::kCount,       // place_counts
+};
+constexpr FieldKind kRecentGameFields[] = {
+    K::kCount, K::kPlace, K::kScore,   // game_number, place, final_score
+    K::kCount, K::kCount, K::kCount,   // wins, self_draw_wins, deal_ins
+};
+constexpr FieldKind kCharacterStatsFields[] = {
+    K::kCount, K::kCount, K::kCount, K::kCount, K::kCount,  // hands .. concealed_wins
+    K::kKept,                                               // unused_5
+    K::kCount, K::kSum,                                     // deal_ins, win_points
+    K::kCount, K::kCount,                                   // max/min_win_points
+    K::kScore, K::kScore,                                   // best/worst_game_score
+    K::kSum,                                                // win_turns
+    K::kCount, K::kCount,                                   // called_hands, called_wins
+    K::kSum, K::kSum, K::kSum, K::kSum,                     // called_win_turns .. deal_in_points
+    K::kCount,                                              // false_wins
+    K::kKept, K::kKept, K::kKept, K::kKept, K::kKept,       // unused_20
+    K::kKept, K::kKept, K::kKept, K::kKept, K::kKept,
+};
+
+// Clamps each int32 field of rec by the kind at its position.
+template <typename Record, size_t N>
+void clamp_record(Record& rec, const FieldKind (&kinds)[N]) {
+  static_assert(sizeof(Record) == N * sizeof(int));
+  int fields[N];
+  std::memcpy(fields, &rec, sizeof fields);
+  for (size_t i = 0; i < N; ++i) fields[i] = clamp_field(fields[i], kinds[i]);
+  std::memcpy(&rec, fields, sizeof fields);
+}
+
+void check_records(RecordBlocks& r) {
+  for (int c = 0; c < kCharacters; ++c) {
+    clamp_record(r.character_records[c], kCharacterRecordFields);
+    for (RecentGame& game : r.recent_games[c]) clamp_record(game, kRecentGameFields);
+    clamp_record(r.character_stats[c], kCharacterStatsFields);
+    for (int& n : r.pattern_counts[c]) n = clamp_field(n, FieldKind::kPattern);
+  }
 }
 
 }  // namespace
 
 void read_window_position(Game& g) {
   ShellState& sh = g.shell;
-  sh.window_x = 0;
-  sh.window_y = 0;
-  if (const auto bytes = read_whole_file(player_file_path(g, "win_xy.dat"))) {
-    std::int32_t xy[2] = {0, 0};
-    fill_from_bytes(*bytes, 0, xy, sizeof xy);
-    sh.window_x = std::max(0, xy[0]);
-    sh.window_y = std::max(0, xy[1]);
-  }
+  std::int32_t xy[2] = {0, 0};
+  read_into(player_file_path(g, kWindowFile), xy, sizeof xy);
+  sh.window_x = std::max(0, xy[0]);
+  sh.window_y = std::max(0, xy[1]);
 }
 
 void write_window_position(const Game& g) {
   const std::int32_t xy[2] = {g.shell.window_x, g.shell.window_y};
-  write_file_atomic(player_file_path(g, "win_xy.dat"), xy, sizeof xy);
+  write_file_atomic(player_file_path(g, kWindowFile), xy, sizeof xy);
 }
+
+void read_settings_and_records(Game& g) {
+  SettingsState& s = g.settings;
+  // Only a save.dat that is not there clears the records: one that exists but
+  // cannot be read keeps the copy in memory, which a later write would
+  // otherwise replace it with the cleared one.
+  switch (read_into(player_file_path(g, kRecordsFile), &s.saved_records,
+                    sizeof s.saved_records)) {
+    case ReadResult::kRead: check_records(s.saved_records); break;
+    case ReadResult::kMissing: clear_saved_records(g); break;
+    case ReadResult::kUnreadable: break;
+  }
+  if (read_into(player_file_path(g, kOptionsFile), &s.options, sizeof s.options) ==
+      ReadResult::kRead) {
+    check_options(s.options);
+  }
+  if (read_into(player_file_path(g, kRulesFile), &s.combination_rules,
+                sizeof s.combination_rules) == ReadResult::kRead) {
+    check_combination_rules(s.combination_rules);
+  }
+}
+
+void write_options(const Game& g) {
+  write_file_atomic(player_file_path(g, kOptionsFile), &g.settings.options,
+                    sizeof g.settings.options);
+}
+
+void write_combination_rules(const Game& g) {
+  write_file_atomic(player_file_path(g, kRulesFile), &g.settings.combination_rules,
+                    sizeof g.settings.combination_rules);
+}
+
+void write_records(const Game& g) {
+  write_file_atomic(player_file_path(g, kRecordsFile), &g.settings.saved_records,
+                    sizeof g.settings.saved_records);
+}
+
+void clear_saved_records(Game& g) {
+  RecordBlocks& r = g.settings.saved_records;
+  for (CharacterRecord& rec : r.character_records) {
+    rec.games = 0;
+    rec.total_score = 0;
+    rec.place_counts = {};
+  }
+  r.recent_games = {};
+  r.character_stats = {};
+  r.pattern_counts = {};
+}
+
+void copy_saved_to_working(Game& g) { g.settings.working_records = g.settings.saved_records; }
+
+void copy_working_to_saved(Game& g) { g.settings.saved_records = g.settings.working_records; }
 
 }  // namespace kokuhyo
