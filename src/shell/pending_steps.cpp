@@ -12,7 +12,6 @@ void deal_step(Game& g) { blank_frame(g); }
 void sort_hands_step(Game& g) { blank_frame(g); }
 void initial_flowers_step(Game& g) { blank_frame(g); }
 void draw_final_result(Game& g) { blank_frame(g); }
-void draw_main_menu(Game& g) { blank_frame(g); }
 void draw_options_page(Game& g) { blank_frame(g); }
 void draw_support_page(Game& g) { blank_frame(g); }
 void draw_combination_rules_page(Game& g) { blank_frame(g); }
