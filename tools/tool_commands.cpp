@@ -6,6 +6,7 @@ namespace {
 
 constexpr ToolCommand kCommands[] = {
     {"shot", "shot --seed N --script FILE --out FILE.png", &run_shot},
+    {"ranking", "ranking --out FILE.png [--places C:S,C:S,C:S,C:S]", &run_ranking},
 };
 
 }  // namespace

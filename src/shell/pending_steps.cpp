@@ -11,7 +11,6 @@ void blank_frame(Game& g) { fill_rect(g.shell.back_buffer, 0, 0, kScreenWidth, k
 void deal_step(Game& g) { blank_frame(g); }
 void sort_hands_step(Game& g) { blank_frame(g); }
 void initial_flowers_step(Game& g) { blank_frame(g); }
-void draw_final_result(Game& g) { blank_frame(g); }
 void draw_options_page(Game& g) { blank_frame(g); }
 void draw_support_page(Game& g) { blank_frame(g); }
 void draw_combination_rules_page(Game& g) { blank_frame(g); }

@@ -1,0 +1,71 @@
+#include "frontend/final_result.h"
+
+#include <cstdlib>
+
+#include "table/background.h"
+
+namespace kokuhyo {
+
+namespace {
+
+// A block of a bitmap sheet.
+struct SheetCell {
+  int bitmap_id;
+  int x, y, w, h;
+};
+
+// The cells the ranking copies.
+constexpr SheetCell kPanelLeft{113, 0, 0, 300, 220};
+constexpr SheetCell kPanelRight{113, 60, 0, 300, 220};
+constexpr SheetCell kMatchEndLabel{108, 60, 0, 90, 30};
+constexpr SheetCell kRuleLeftEnd{102, 0, 285, 20, 5};
+constexpr SheetCell kRuleMiddle{102, 20, 285, 20, 5};
+constexpr SheetCell kRuleRightEnd{102, 120, 285, 20, 5};
+constexpr SheetCell kMinus{102, 150, 260, 15, 25};
+constexpr SheetCell kPlaceMark{102, 180, 260, 20, 25};  // 位
+constexpr SheetCell large_digit(int d) { return {102, 15 * d, 260, 15, 25}; }
+constexpr SheetCell name_plate(int character) { return {107, 0, 20 * character, 80, 20}; }
+
+constexpr int kRuleMiddlePieces = 26;
+constexpr int kPlaceStep = 140;  // x distance between the columns of two places
+constexpr int kDigitStep = 16;
+
+void put(Game& g, const SheetCell& c, int x, int y) {
+  blit(g.shell.back_buffer, x, y, c.w, c.h, g.assets->sheet(c.bitmap_id), c.x, c.y);
+}
+
+// The score centred on x 140 + column (its units digit at 132 + 8n for n
+// digits, 6 further right when negative, the minus sign a digit before).
+// Five or more digits keep the same centring.
+void draw_score(Game& g, int v, int column, int y) {
+  long long a = std::llabs(static_cast<long long>(v));
+  int n = 1;
+  for (long long t = a; t >= 10; t /= 10) ++n;
+  int x = 132 + 8 * n + column + (v < 0 ? 6 : 0);
+  for (int i = 0; i < n; ++i, x -= kDigitStep, a /= 10) {
+    put(g, large_digit(static_cast<int>(a % 10)), x, y);
+  }
+  if (v < 0) put(g, kMinus, x, y);
+}
+
+}  // namespace
+
+void draw_final_result(Game& g) {
+  draw_background(g, 1);
+  put(g, kPanelLeft, 60, 230);
+  put(g, kPanelRight, 360, 230);
+  put(g, kMatchEndLabel, 310, 248);
+  put(g, kRuleLeftEnd, 80, 285);
+  for (int i = 0; i < kRuleMiddlePieces; ++i) put(g, kRuleMiddle, 100 + 20 * i, 285);
+  put(g, kRuleRightEnd, 620, 285);
+  for (int k = 0; k < kSeats; ++k) {
+    const RankRecord& r = g.table.rank_records[k];
+    const int column = kPlaceStep * k;
+    put(g, large_digit(k + 1), 132 + column, 322);
+    put(g, kPlaceMark, 148 + column, 322);
+    put(g, name_plate(r.character), 110 + column, 362);
+    draw_score(g, r.shown_score, column, 402);
+  }
+}
+
+}  // namespace kokuhyo
