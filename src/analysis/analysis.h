@@ -8,10 +8,13 @@
 namespace kokuhyo {
 
 // The winning tiles of the 13 slots of analysis.analysis_hand other than
-// analysis.skip_slot (14 = none): clears and fills analysis.waits and
-// wait_count (0 = not ready) and sets hand_form. A tile of which the 13 slots
-// already hold four copies (a declared kong counts four) is never a wait; a
-// flower never is one.
+// analysis.skip_slot (0..13; any other value gives no wait): clears and fills
+// analysis.waits and wait_count (0 = not ready) and sets hand_form. Standard
+// waits come first in ascending order, a seven-pairs single after them when
+// the hand reads both ways. A tile of which the 13 slots already hold four
+// copies (a declared kong counts four) is never a wait; a flower never is
+// one, and 13 slots that hold an empty slot or a flower have no wait at all.
+// Reads nothing else and changes nothing else.
 void find_waits(Game& g);
 
 // Scores the win of seat's slots 0..12 completed by tile (win_type 0
@@ -37,13 +40,15 @@ int pattern_points(const Game& g);
 // result_points hold the scoring. Side effects as of the three calls.
 bool score_candidate_win(Game& g, int seat, int tile, int win_type);
 
-// Rebuilds visible_tile_count (all rivers and declared melds but concealed
-// kongs) and known_tile_count (plus seat's concealed tiles and concealed
-// kongs).
+// Rebuilds visible_tile_count (every river entry by its tile, the tiles of
+// every declared chow, pung and melded kong; concealed kongs stay hidden) and
+// known_tile_count (plus seat's concealed tiles and 4 for each of its
+// concealed kongs). Entries that are no tile (0, 10, 20, 30) stay 0.
 void count_visible_tiles(Game& g, int seat);
 
-// Marks, against every seat with four declared melds, the tiles of which at
-// least three copies are visible. Never clears a mark.
+// Marks in safe_marks_live, against every seat with four declared melds, the
+// tiles of which visible_tile_count (as last built) holds three or more.
+// Never clears a mark.
 void mark_safe_tiles(Game& g);
 
 // Distance of seat's concealed tiles without slot from ready, by form, into
