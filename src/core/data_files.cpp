@@ -39,7 +39,9 @@ ReadResult read_into(const std::string& path, void* dst, size_t dst_size) {
     return st.type() == std::filesystem::file_type::not_found ? ReadResult::kMissing
                                                               : ReadResult::kUnreadable;
   }
-  std::memcpy(dst, bytes->data(), std::min(dst_size, bytes->size()));
+  if (const size_t n = std::min(dst_size, bytes->size()); n > 0) {
+    std::memcpy(dst, bytes->data(), n);
+  }
   return ReadResult::kRead;
 }
 

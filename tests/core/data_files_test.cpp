@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -173,6 +175,7 @@ struct FileScenario {
   // (marked_settings()).
   std::function<void(SettingsState&)> expect;
 };
+void PrintTo(const FileScenario& c, std::ostream* os) { *os << c.name; }
 
 class FileScenarios : public ::testing::TestWithParam<FileScenario> {};
 
@@ -384,6 +387,7 @@ struct FailedWrite {
   void (*write)(const Game&);
   const char* file;
 };
+void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.name; }
 
 class FailedWrites : public ::testing::TestWithParam<FailedWrite> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <optional>
 
@@ -40,6 +42,7 @@ struct RankingCase {
   int scores[4];
   std::vector<Probe> probes;
 };
+void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
 
 class FinalRanking : public ::testing::TestWithParam<RankingCase> {};
 

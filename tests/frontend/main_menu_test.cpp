@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "frontend/main_menu.h"
 #include "shell/headless.h"
 #include "support/temp_dir.h"
@@ -15,6 +17,7 @@ struct MenuClick {
   int item;   // hover_item afterwards
   int scene;  // scene_id afterwards
 };
+void PrintTo(const MenuClick& c, std::ostream* os) { *os << c.name; }
 
 class MenuClicks : public ::testing::TestWithParam<MenuClick> {};
 
@@ -133,6 +136,7 @@ struct HoverCase {
   int x, y;
   int marked;  // the item drawn with the mark, kMenuNone for none
 };
+void PrintTo(const HoverCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuHover : public ::testing::TestWithParam<HoverCase> {};
 

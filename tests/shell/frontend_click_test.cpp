@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <filesystem>
 
@@ -17,6 +19,7 @@ struct TitleReload {
   bool option_file;
   int open_hands;  // after Z, Enter and a second title click
 };
+void PrintTo(const TitleReload& c, std::ostream* os) { *os << c.name; }
 
 class TitleClick : public ::testing::TestWithParam<TitleReload> {};
 
