@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <memory>
-#include <optional>
+#include <ostream>
 
 #include "frontend/final_result.h"
 #include "shell/game_setup.h"

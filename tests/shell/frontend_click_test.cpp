@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-#include <cstring>
 #include <filesystem>
+#include <ostream>
 
 #include "core/data_files.h"
 #include "shell/headless.h"
