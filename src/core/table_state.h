@@ -15,16 +15,22 @@ struct FlowerRack {
   int owed = 0;  // replacement draws still owed
 };
 
-// What the hand would be worth after discarding one slot.
+// What the hand would be worth after discarding one slot. Live copies of a
+// wait w are 5 - known_tile_count[w] of the what-if hand (which holds w once).
 struct ReadyDiscardEval {
-  int tile = 0;        // the slot's tile; 0 for a slot of a declared meld
+  int tile = 0;        // the slot's tile; 0 for a slot that is not evaluated
   int max_points = 0;  // best win value over the waits left, 0 when not ready
-  int min_points = 0;
-  int max_live = 0;    // sum of 5 - known over the waits at max_points
-  int min_live = 0;
-  int live_8 = 0;      // sum of 5 - known over waits worth 8 or more
+  int min_points = 0;  // lowest win value over those waits
+  int max_live = 0;    // live copies of the waits at max_points
+  int min_live = 0;    // live copies of the waits at min_points
+  int live_8 = 0;      // live copies of the waits worth 8 or more
+  int live_7 = 0;      // ... worth 7 or more
   int live_6 = 0;      // ... worth 6 or more
+  // 0 none, 1 single wait, 2 edge wait, 3 closed wait, 4 seven pairs,
+  // 5 thirteen orphans, 6 honours and knitted tiles.
+  int wait_kind = 0;
 };
+static_assert(sizeof(ReadyDiscardEval) == 9 * 4);
 
 struct SeatHandRecord {
   int false_win = 0;
@@ -38,6 +44,7 @@ struct SeatHandRecord {
   int ready_discard_found = 0;
   std::array<ReadyDiscardEval, kHandSlots> ready_evals{};
 };
+static_assert(sizeof(SeatHandRecord) == 135 * 4);
 
 // One place of the final ranking (index 0 = first).
 struct RankRecord {
