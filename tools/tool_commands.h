@@ -25,5 +25,7 @@ std::optional<std::map<std::string, std::string>> parse_flags(
 int run_shot(const std::vector<std::string>& args);
 // The final ranking drawn from the places given, saved as a PNG.
 int run_ranking(const std::vector<std::string>& args);
+// The four hand distances for each slot left out, of JSON lines on stdin.
+int run_distance(const std::vector<std::string>& args);
 
 }  // namespace kokuhyo

@@ -1,5 +1,6 @@
 // kokuhyo-tool: developer commands over the headless game.
 //   shot --seed N --script FILE --out FILE.png   run a script of events, save the last frame
+//   distance [--assets DIR]                      hand distances by slot of JSON lines on stdin
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -49,31 +49,34 @@ int decode_split(std::int32_t value, int melds) {
   return d;
 }
 
-// The split of c suit by suit through the table, honours by their copies.
-std::int32_t split_value(const TileCounts& c, std::span<const SuitRecord> table) {
-  std::int32_t value = 0;
-  for (int suit = 0; suit < kSuits; ++suit) {
-    SuitShape shape{};
-    for (int n = 1; n <= kSuitNumbers; ++n) shape[n - 1] = c[suit * 10 + n];
-    const std::int32_t key = suit_key(shape);
-    if (key > 0) value += suit_table_value(table, key);
-  }
-  for (int t = kFirstHonour; t <= kLastHonour; ++t) {
-    if (c[t] == 2) value += kHonourPairValue;
-    if (c[t] >= 3) value += kHonourPungValue;
-  }
-  return value;
+std::int32_t honour_value(int copies) {
+  if (copies == 2) return kHonourPairValue;
+  return copies >= 3 ? kHonourPungValue : 0;
 }
+
+std::int32_t lookup(std::span<const SuitRecord> table, std::int32_t key) {
+  return key > 0 ? suit_table_value(table, key) : 0;
+}
+
+// The key of one suit of cnt.
+std::int32_t suit_key_of(const TileCounts& cnt, int suit) {
+  SuitShape shape{};
+  for (int n = 1; n <= kSuitNumbers; ++n) shape[n - 1] = cnt[suit * 10 + n];
+  return suit_key(shape);
+}
+
+// The weight of number n in a suit's key.
+constexpr std::array<std::int32_t, kSuitNumbers + 1> kDigit = {
+    0, 100000000, 10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
 
 // First suit tile t, lowest code first, with c[t + k] >= need[k] for every k
 // and the whole run inside t's suit; 0 when there is none.
-int find_run(const TileCounts& c, std::span<const int> need) {
-  const int len = static_cast<int>(need.size());
+template <size_t N>
+int find_run(const TileCounts& c, const std::array<int, N>& need) {
   for (int suit = 0; suit < kSuits; ++suit) {
-    for (int n = 1; n + len - 1 <= kSuitNumbers; ++n) {
-      const int t = suit * 10 + n;
+    for (int t = suit * 10 + 1; t + static_cast<int>(N) - 1 <= suit * 10 + kSuitNumbers; ++t) {
       bool fits = true;
-      for (int k = 0; k < len && fits; ++k) fits = c[t + k] >= need[k];
+      for (size_t k = 0; k < N && fits; ++k) fits = c[t + k] >= need[k];
       if (fits) return t;
     }
   }
@@ -81,10 +84,11 @@ int find_run(const TileCounts& c, std::span<const int> need) {
 }
 
 // Takes the run need found at t out of c; false when there is none.
-bool take_run(TileCounts& c, std::span<const int> need) {
+template <size_t N>
+bool take_run(TileCounts& c, const std::array<int, N>& need) {
   const int t = find_run(c, need);
   if (t == 0) return false;
-  for (size_t k = 0; k < need.size(); ++k) c[t + k] -= need[k];
+  for (size_t k = 0; k < N; ++k) c[t + k] -= need[k];
   return true;
 }
 
@@ -104,17 +108,23 @@ constexpr std::array<int, 3> kChow = {1, 1, 1};
 constexpr std::array<int, 2> kAdjacent = {1, 1};
 constexpr std::array<int, 3> kGapped = {1, 0, 1};
 
+// The straight's tiles of row held in c (at least once each).
+int knitted_tiles_held(const TileCounts& c, const std::array<int, 16>& row) {
+  int held = 0;
+  for (int k = 0; k < kKnittedTiles; ++k) held += c[row[k]] > 0 ? 1 : 0;
+  return held;
+}
+
+// What a row can gain beyond its straight's tiles: a group and a pair.
+constexpr int kMostKnittedGain = 3;
+
 // One knitted_layouts row: the straight's tiles taken first, then greedily a
 // group and a pair from what is left.
 int knitted_row_distance(TileCounts c, const std::array<int, 16>& row, int melds) {
-  int found = 0;
+  int d = kKnittedCeiling - knitted_tiles_held(c, row);
   for (int k = 0; k < kKnittedTiles; ++k) {
-    if (c[row[k]] > 0) {
-      --c[row[k]];
-      ++found;
-    }
+    if (c[row[k]] > 0) --c[row[k]];
   }
-  int d = kKnittedCeiling - found;
   bool group = false;
   bool pair = false;
   if (melds == 1) {
@@ -134,28 +144,48 @@ int knitted_row_distance(TileCounts c, const std::array<int, 16>& row, int melds
 
 }  // namespace
 
+// Every head option changes one suit or one honour only, so each suit is
+// looked up once and a head's own suit once more.
 int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
-  int best = decode_split(split_value(cnt, table), melds);
+  std::array<std::int32_t, kSuits> key{};
+  std::array<std::int32_t, kSuits> value{};
+  std::int32_t whole = 0;
+  for (int suit = 0; suit < kSuits; ++suit) {
+    key[suit] = suit_key_of(cnt, suit);
+    value[suit] = lookup(table, key[suit]);
+    whole += value[suit];
+  }
+  for (int t = kFirstHonour; t <= kLastHonour; ++t) whole += honour_value(cnt[t]);
+
+  int best = decode_split(whole, melds);
   for (int head = 1; head <= kLastHonour; ++head) {
     if (cnt[head] < 2) continue;
-    TileCounts c = cnt;
-    c[head] -= 2;
-    best = std::min(best, decode_split(kHeadValue + split_value(c, table), melds));
+    std::int32_t rest = whole;
+    if (is_honour(head)) {
+      rest += honour_value(cnt[head] - 2) - honour_value(cnt[head]);
+    } else {
+      const int suit = tile_suit(head);
+      rest += lookup(table, key[suit] - 2 * kDigit[tile_number(head)]) - value[suit];
+    }
+    best = std::min(best, decode_split(kHeadValue + rest, melds));
   }
   return best;
 }
 
-int knitted_straight_distance(const TileCounts& cnt, int melds) {
-  int best = kKnittedCeiling;
-  for (const auto& row : knitted_layouts)
+int knitted_straight_distance(const TileCounts& cnt, int melds, int ceiling) {
+  int best = ceiling;
+  for (const auto& row : knitted_layouts) {
+    // A row too short to go below the best so far is not worth walking.
+    if (kKnittedCeiling - knitted_tiles_held(cnt, row) - kMostKnittedGain >= best) continue;
     best = std::min(best, knitted_row_distance(cnt, row, melds));
+  }
   return best;
 }
 
 int standard_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
   const int sets = four_sets_distance(cnt, melds, table);
   if (melds > 1) return sets;
-  return std::min(sets, knitted_straight_distance(cnt, melds));
+  return knitted_straight_distance(cnt, melds, sets);
 }
 
 int seven_pairs_distance(const TileCounts& cnt, int melds) {
@@ -189,11 +219,7 @@ int honours_and_knitted_distance(const TileCounts& cnt, int melds) {
     if (cnt[t] > 0) --d;
   }
   int most = 0;
-  for (const auto& row : knitted_layouts) {
-    int held = 0;
-    for (int k = 0; k < kKnittedTiles; ++k) held += cnt[row[k]] > 0 ? 1 : 0;
-    most = std::max(most, held);
-  }
+  for (const auto& row : knitted_layouts) most = std::max(most, knitted_tiles_held(cnt, row));
   return std::max(d - most, -1);
 }
 

@@ -28,8 +28,9 @@ int standard_distance(const TileCounts& cnt, int melds, std::span<const SuitReco
 // Four sets and a pair read through the single-suit table only.
 int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table);
 
-// A knitted straight with one set and a pair: the best of the six layouts.
-int knitted_straight_distance(const TileCounts& cnt, int melds);
+// A knitted straight with one set and a pair: the best of the six layouts
+// when it is below ceiling, else ceiling.
+int knitted_straight_distance(const TileCounts& cnt, int melds, int ceiling = 11);
 
 // The three special forms need a fully concealed hand: with a meld they stay
 // at their ceiling.
