@@ -20,11 +20,8 @@ constexpr int kLastHonour = 37;
 constexpr int kSuits = 3;
 constexpr int kKnittedTiles = 9;  // the suit tiles of a knitted_layouts row
 
-// A split worth of a head: one pair.
-constexpr std::int32_t kHeadValue = 100;
-// Honours form no runs: two copies are a pair, three or four a pung.
-constexpr std::int32_t kHonourPairValue = 100;
-constexpr std::int32_t kHonourPungValue = 10000;
+constexpr std::int32_t kPairValue = pack_split({.pairs = 1});
+constexpr std::int32_t kPungValue = pack_split({.pungs = 1});
 
 // The distance of a split of the whole hand (the digit sum of its suits'
 // values) next to melds declared melds. At most four blocks take sets and
@@ -49,9 +46,10 @@ int decode_split(std::int32_t value, int melds) {
   return d;
 }
 
+// Honours form no runs: two copies are a pair, three or four a pung.
 std::int32_t honour_value(int copies) {
-  if (copies == 2) return kHonourPairValue;
-  return copies >= 3 ? kHonourPungValue : 0;
+  if (copies == 2) return kPairValue;
+  return copies >= 3 ? kPungValue : 0;
 }
 
 std::int32_t lookup(std::span<const SuitRecord> table, std::int32_t key) {
@@ -64,10 +62,6 @@ std::int32_t suit_key_of(const TileCounts& cnt, int suit) {
   for (int n = 1; n <= kSuitNumbers; ++n) shape[n - 1] = cnt[suit * 10 + n];
   return suit_key(shape);
 }
-
-// The weight of number n in a suit's key.
-constexpr std::array<std::int32_t, kSuitNumbers + 1> kDigit = {
-    0, 100000000, 10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
 
 // First suit tile t, lowest code first, with c[t + k] >= need[k] for every k
 // and the whole run inside t's suit; 0 when there is none.
@@ -165,9 +159,9 @@ int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRec
       rest += honour_value(cnt[head] - 2) - honour_value(cnt[head]);
     } else {
       const int suit = tile_suit(head);
-      rest += lookup(table, key[suit] - 2 * kDigit[tile_number(head)]) - value[suit];
+      rest += lookup(table, key[suit] - 2 * suit_key_weight(tile_number(head))) - value[suit];
     }
-    best = std::min(best, decode_split(kHeadValue + rest, melds));
+    best = std::min(best, decode_split(kPairValue + rest, melds));
   }
   return best;
 }

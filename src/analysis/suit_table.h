@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -44,13 +45,11 @@ constexpr std::int32_t suit_key(const SuitShape& shape) {
   return key;
 }
 
-constexpr SuitShape suit_shape(std::int32_t key) {
-  SuitShape shape{};
-  for (int n = kSuitNumbers - 1; n >= 0; --n) {
-    shape[n] = key % 10;
-    key /= 10;
-  }
-  return shape;
+// The weight of one copy of number n (1..9) in a key.
+constexpr std::int32_t suit_key_weight(int n) {
+  std::int32_t w = 1;
+  for (int k = n; k < kSuitNumbers; ++k) w *= 10;
+  return w;
 }
 
 // value = pungs x 10000 + chows x 1000 + pairs x 100 + adjacent x 10 + gapped.

@@ -35,7 +35,14 @@ const std::vector<SuitRecord>& table() { return test::table_assets()->suit_patte
 TEST(SuitTableFile, HoldsEveryShapeOnceInAscendingKeyOrder) {
   const auto bytes = read_whole_file(table_path());
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(bytes->size(), 3242800u);
+  ASSERT_EQ(bytes->size(), 3242800u);
+  // Little-endian key, value pairs: the second record is the lone 9 (key 1,
+  // nothing to split), the last 1111 2222 3333 44 (three pungs, a chow and a
+  // pair).
+  const std::vector<std::uint8_t> second(bytes->begin() + 8, bytes->begin() + 16);
+  EXPECT_EQ(second, (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0, 0, 0}));
+  const std::vector<std::uint8_t> last(bytes->end() - 8, bytes->end());
+  EXPECT_EQ(last, (std::vector<std::uint8_t>{64, 244, 121, 26, 124, 121, 0, 0}));
   const auto& t = table();
   ASSERT_EQ(t.size(), 405350u);
   EXPECT_EQ(t.front().key, 0);
