@@ -12,7 +12,7 @@ namespace kokuhyo {
 struct FlowerRack {
   std::array<int, kMaxFlowers> tiles{};  // exposed flowers in order
   int count = 0;
-  int owed = 0;  // replacement draws still owed
+  int pending_replacements = 0;  // replacement draws still owed
 };
 
 // What the hand would be worth after discarding one slot. Live copies of a
@@ -56,27 +56,114 @@ struct RankRecord {
   int place = 0;        // 0..3
 };
 
-// Per-seat claim decisions on the discard on offer.
+// Per-seat claim decisions on the discard on offer (index of call_flags and
+// of player_options in the call windows).
 enum CallFlag : int { kCallWin = 0, kCallPung = 1, kCallChow = 2, kCallKong = 3 };
 
+// ChowShape: where the claimed tile T sits in the run.
+enum ChowShape : int { kChowHighest = 1, kChowMiddle = 2, kChowLowest = 3 };
+
+// BalloonType shown beside a seat during the balloon pause.
+enum BalloonType : int {
+  kBalloonNone = 0,
+  kBalloonWin = 1,
+  kBalloonChow = 2,
+  kBalloonPung = 3,
+  kBalloonKong = 4,
+  kBalloonFlower = 5,
+};
+
+// CallHint: the call the hint character advises.
+enum CallHint : int { kHintNone = 0, kHintChow = 1, kHintPung = 2, kHintKong = 3, kHintWin = 4 };
+
+// HandResult of a finished hand.
+enum HandResult : int { kHandWon = 0, kHandExhausted = 1 };
+
+inline constexpr int kNoSeat = 9;  // payer_seat when nobody paid the total
+
 struct TableState {
+  // Hands, melds, rivers and racks.
   std::array<HandSlots, kSeats> seat_hands{};
   std::array<std::array<MeldCode, kMaxMelds>, kSeats> seat_melds{};
+  std::array<std::array<int, kMaxMelds>, kSeats> meld_slide{};  // slide-in frames left
+  // A river entry is the tile, + 200 while the player's call window offers it;
+  // a claimed discard leaves the river, a discard won on becomes 0 in place.
   std::array<std::array<int, kRiverCapacity>, kSeats> rivers{};
   std::array<int, kSeats> river_counts{};
+  std::array<std::array<int, kRiverCapacity>, kSeats> river_slide{};
+  std::array<std::array<int, kRiverCapacity>, kSeats> tsumogiri_marks{};
+  std::array<std::array<int, kDiscardHistoryCapacity>, kSeats> discard_history{};
+  std::array<int, kSeats> turn_counts{};  // discards made, claimed ones included
   std::array<FlowerRack, kSeats> flower_racks{};
-  std::array<int, kSeats> seat_scores{};
-  std::array<std::array<int, 4>, kSeats> call_flags{};
+  std::array<SeatHandRecord, kSeats> seat_hand_records{};
+
+  // The wall: wall[0 .. wall_count - 1] are live; every draw takes the last.
   std::array<int, kWallCapacity> wall{};
   int wall_count = 0;
-  int dealer_seat = 0;
-  int round_wind = 0;
+  std::array<int, 2> dice{};  // 0..5 each, only shown
+  int deal_counter = 0;
+  int sort_counter = 0;
+
+  // The match.
   std::array<int, kSeats> seat_character{};  // CharacterId of each seat
-  std::array<SeatHandRecord, kSeats> seat_hand_records{};
+  std::array<int, kSeats> seat_scores{};
+  int dealer_seat = 0;
+  int round_first_dealer = 0;  // dealer of the current wind round's first hand
+  int round_wind = 0;
+  int com_speed_frames = 16;   // frames of a draw step, fixed at the match start
+
+  // Claims on the discard on offer.
+  std::array<std::array<int, 4>, kSeats> call_flags{};
+  std::array<int, kSeats> chi_choice{};  // ChowShape of each seat's chow flag
+  int discarder_seat = 0;  // whose discard is on offer, or who declared the kong
+  // 1 from a pung or chow until the claimer's discard.
+  int claim_turn = 0;
+  int claim_turn_no_tsumogiri = 0;
+  int claim_turn_no_popup = 0;
+  int kong_replacement_turn = 0;  // 1 from a kong until the declarer's discard
+  int declared_kong = 0;          // meld slot x 100 + tile of the kong just declared
+  std::array<int, kSeats> rob_kong_flags{};
   int robbing_kong = 0;           // 1 while a robbed kong is being scored
-  int kong_replacement_turn = 0;  // 1 in the turn after a kong's replacement draw
+
+  // Scene bookkeeping of the hand flow.
+  int flower_seat = 0;
+  int flower_to_expose = 0;
+  int flower_expose_all = 0;
+  std::array<int, kSeats> balloon_type{};
+  int balloon_resume_scene = 0;
+  int resume_scene = 0;  // where the player's windows continue
+
+  // Results of the hand.
+  std::array<int, kSeats> hand_deltas{};
+  int hand_outcome = kHandWon;
+  int winner_seat = 0;
+  int payer_seat = kNoSeat;
+  int draw_banner_shown = 0;
+  int concealed_kongs_shown = 0;
+  int score_diff_view = 0;
+  int score_diff_ticks = 0;
   // Filled at the end of a match, before the final ranking is shown.
   std::array<RankRecord, kSeats> rank_records{};
+
+  // The player's support.
+  int player_win_points = 0;  // points of the win the player could declare now
+  int discard_hint_tile = 0;
+  int call_hint = kHintNone;
+  int call_hint_shape = 0;
+  int call_hint_tile = 0;
+
+  // The player's windows (hover_item lives in the shell state).
+  int action_popup_open = 0;
+  int popup_x = 0;
+  int popup_y = 0;
+  int popup_row = 0;  // row under the pointer, 0 none
+  int overlay_hidden = 0;
+  // Turn: [1] self-drawn win, [2] kong, [3] flower; call windows: by CallFlag.
+  std::array<int, 4> player_options{};
+  std::array<int, 3> kong_candidates{};  // tiles, 0 = none
+  int kong_choice = 0;                   // 1-based candidate under the pointer
+  std::array<int, 3> player_chow_shapes{};  // entry k - 1: ChowShape k possible
+  std::array<int, 2> chow_choice_slots{};
 };
 
 }  // namespace kokuhyo

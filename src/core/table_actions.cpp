@@ -1,0 +1,80 @@
+#include "core/table_actions.h"
+
+#include <algorithm>
+
+namespace kokuhyo {
+
+int take_from_wall(Game& g) {
+  TableState& t = g.table;
+  if (t.wall_count <= 0) return kNoTile;
+  t.wall_count -= 1;
+  return t.wall[t.wall_count];
+}
+
+void enter_scene(Game& g, int scene) {
+  g.shell.scene_id = scene;
+  g.shell.scene_tick = 0;
+}
+
+void pause_for_balloon(Game& g, int seat, int balloon) {
+  if (g.settings.options.voice_balloons != 1) return;
+  g.table.balloon_resume_scene = g.shell.scene_id;
+  enter_scene(g, kSceneBalloonPause);
+  g.table.balloon_type[seat] = balloon;
+}
+
+void request_effect(Game& g, int effect) { g.shell.se_request[effect] = 1; }
+
+void request_call_voice(Game& g, int seat, int call) {
+  const int set = std::clamp(g.table.seat_character[seat], 0, kCharacters - 1);
+  g.shell.voice_request[4 * set + call] = 1;
+}
+
+int free_copies(const HandSlots& hand, int tile, int first, int last) {
+  int n = 0;
+  for (int i = first; i <= last; ++i) n += hand[i] == tile ? 1 : 0;
+  return n;
+}
+
+int flower_count(const HandSlots& hand) {
+  return static_cast<int>(std::count_if(hand.begin(), hand.end(), is_flower));
+}
+
+int concealed_count_0_12(const HandSlots& hand) {
+  return static_cast<int>(
+      std::count_if(hand.begin(), hand.begin() + kDrawnSlot,
+                    [](int v) { return v >= 1 && v <= 99; }));
+}
+
+void sort_slots(HandSlots& hand, int first, int last) {
+  std::sort(hand.begin() + first, hand.begin() + last + 1);
+}
+
+int offered_tile(const Game& g) {
+  const TableState& t = g.table;
+  const int d = t.discarder_seat;
+  if (t.river_counts[d] <= 0) return kNoTile;
+  return t.rivers[d][t.river_counts[d] - 1] % 100;
+}
+
+int& offered_entry(Game& g) {
+  TableState& t = g.table;
+  const int d = t.discarder_seat;
+  return t.rivers[d][std::max(0, t.river_counts[d] - 1)];
+}
+
+void record_discard(Game& g, int seat, int tile, int tsumogiri_mark) {
+  TableState& t = g.table;
+  if (t.turn_counts[seat] < kDiscardHistoryCapacity) {
+    t.discard_history[seat][t.turn_counts[seat]] = tile;
+  }
+  t.turn_counts[seat] += 1;
+  const int r = t.river_counts[seat];
+  if (r < kRiverCapacity) {
+    t.tsumogiri_marks[seat][r] = tsumogiri_mark;
+    t.rivers[seat][r] = tile;
+    t.river_counts[seat] += 1;
+  }
+}
+
+}  // namespace kokuhyo

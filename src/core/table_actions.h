@@ -1,0 +1,43 @@
+// Small operations on the table state that the hand flow and the COM turn
+// share: the wall, scene changes with the balloon pause, sound requests,
+// hand-slot counts and the bookkeeping of a discard.
+#pragma once
+
+#include "core/game.h"
+
+namespace kokuhyo {
+
+// Takes the last live wall tile. The hand flow never draws from an empty
+// wall; should it try, nothing is taken and 0 (no tile) comes back.
+int take_from_wall(Game& g);
+
+// Enters a scene that counts frames.
+void enter_scene(Game& g, int scene);
+// With the balloon option on, the scene just set waits behind the 30-frame
+// balloon pause, the seat showing balloon meanwhile.
+void pause_for_balloon(Game& g, int seat, int balloon);
+
+void request_effect(Game& g, int effect);
+// The call's voice of the seat's character (VoiceCall).
+void request_call_voice(Game& g, int seat, int call);
+
+// Free copies of tile (slots holding exactly it) among slots first..last.
+int free_copies(const HandSlots& hand, int tile, int first = 0, int last = kDrawnSlot);
+// Flowers 41..48 among slots 0..13.
+int flower_count(const HandSlots& hand);
+// Slots 0..12 holding a concealed tile.
+int concealed_count_0_12(const HandSlots& hand);
+// Sorts slots first..last ascending by value.
+void sort_slots(HandSlots& hand, int first, int last);
+
+// The tile of the discard on offer (without the call window's mark).
+int offered_tile(const Game& g);
+// The river entry of the discard on offer.
+int& offered_entry(Game& g);
+
+// The bookkeeping every discard shares: the tile goes to the seat's discard
+// history and river with its tsumogiri mark; the rivers (26) and histories
+// (30) are never written past their ends.
+void record_discard(Game& g, int seat, int tile, int tsumogiri_mark);
+
+}  // namespace kokuhyo
