@@ -91,6 +91,11 @@ struct ComState {
   // safe_marks_live as it stood at the start of the current discard
   // decision, by seat and tile code (1 = safe against that seat).
   std::array<std::array<int, kTileTableSize>, kSeats> safe_marks{};
+
+  // Marks of the turn and claim decisions: a value search or claim rule
+  // decided the current claim; a COM kong was declared in the current turn.
+  int claim_decided = 0;
+  int kong_declared = 0;
 };
 
 }  // namespace kokuhyo

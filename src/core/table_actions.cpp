@@ -23,6 +23,15 @@ void pause_for_balloon(Game& g, int seat, int balloon) {
   g.table.balloon_type[seat] = balloon;
 }
 
+void start_flower_exposure(Game& g, int seat, int flower, int all) {
+  TableState& t = g.table;
+  t.flower_to_expose = flower;
+  t.flower_seat = seat;
+  t.flower_expose_all = all;
+  enter_scene(g, kSceneFlowerInPlay);
+  pause_for_balloon(g, seat, kBalloonFlower);
+}
+
 void request_effect(Game& g, int effect) { g.shell.se_request[effect] = 1; }
 
 void request_call_voice(Game& g, int seat, int call) {

@@ -17,6 +17,10 @@ void enter_scene(Game& g, int scene);
 // balloon pause, the seat showing balloon meanwhile.
 void pause_for_balloon(Game& g, int seat, int balloon);
 
+// Scene 590 for seat: flower exposes that flower (all = 0) or every flower of
+// the hand (all = 1); the flower balloon first with the balloon option.
+void start_flower_exposure(Game& g, int seat, int flower, int all);
+
 void request_effect(Game& g, int effect);
 // The call's voice of the seat's character (VoiceCall).
 void request_call_voice(Game& g, int seat, int call);

@@ -8,37 +8,20 @@ namespace {
 void blank_frame(Game& g) { fill_rect(g.shell.back_buffer, 0, 0, kScreenWidth, kScreenHeight, kWhite); }
 }  // namespace
 
-void deal_step(Game& g) { blank_frame(g); }
-void sort_hands_step(Game& g) { blank_frame(g); }
-void initial_flowers_step(Game& g) { blank_frame(g); }
 void draw_options_page(Game& g) { blank_frame(g); }
 void draw_support_page(Game& g) { blank_frame(g); }
 void draw_combination_rules_page(Game& g) { blank_frame(g); }
 void draw_records_screen(Game& g) { blank_frame(g); }
 void draw_delete_data_screen(Game& g) { blank_frame(g); }
-void seat_draw_step(Game& g) { blank_frame(g); }
-void player_turn_step(Game& g) { blank_frame(g); }
-void player_discard_claims_step(Game& g) { blank_frame(g); }
-void win_check_step(Game& g) { blank_frame(g); }
-void pung_kong_check_step(Game& g) { blank_frame(g); }
-void chow_check_step(Game& g) { blank_frame(g); }
-void com_turn_step(Game& g) { blank_frame(g); }
-void com_discard_claims_step(Game& g) { blank_frame(g); }
 void call_window_step(Game& g) { blank_frame(g); }
 void rob_kong_window_step(Game& g) { blank_frame(g); }
-void flower_in_play_step(Game& g) { blank_frame(g); }
-void exhaustive_draw_step(Game& g) { blank_frame(g); }
-void balloon_pause_step(Game& g) { blank_frame(g); }
 void hand_result_step(Game& g) { blank_frame(g); }
-void win_display_step(Game& g) { blank_frame(g); }
 void kong_choice_step(Game& g) { blank_frame(g); }
 void chow_choice_step(Game& g) { blank_frame(g); }
-void kong_replacement_step(Game& g) { blank_frame(g); }
 void draw_help_differences(Game& g) { blank_frame(g); }
 void draw_help_combination(Game& g) { blank_frame(g); }
 void draw_help_rules(Game& g) { blank_frame(g); }
 void draw_help_patterns(Game& g) { blank_frame(g); }
 void draw_help_advice(Game& g) { blank_frame(g); }
-void draw_table(Game&) {}
 
 }  // namespace kokuhyo

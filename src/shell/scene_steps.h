@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "table/table_renderer.h"
 
 namespace kokuhyo {
 
@@ -42,7 +43,7 @@ void draw_help_rules(Game& g);
 void draw_help_patterns(Game& g);
 void draw_help_advice(Game& g);
 
-// The in-game table, drawn after the steps marked so in the scene table.
-void draw_table(Game& g);
+// draw_table, run after the steps marked so in the scene table, is the
+// table renderer's (table/table_renderer.h).
 
 }  // namespace kokuhyo
