@@ -23,6 +23,7 @@ std::optional<std::map<std::string, std::string>> parse_flags(
     const std::vector<std::string>& args, std::string* error);
 
 int run_shot(const std::vector<std::string>& args);
+int run_play(const std::vector<std::string>& args);
 // The final ranking drawn from the places given, saved as a PNG.
 int run_ranking(const std::vector<std::string>& args);
 // The four hand distances for each slot left out, of JSON lines on stdin.

@@ -1,0 +1,28 @@
+// A fresh game for table tests: four seats with COM characters 1..3 beside
+// the player, no balloons, and hands written in the test notation.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/game.h"
+#include "support/hand_notation.h"
+
+namespace kokuhyo::test {
+
+std::unique_ptr<Game> table_game();
+
+// Seat's hand from notation; a meld written after "|" keeps its marks, e.g.
+// "123m 456p | 222s" gives the pung slots 222 three times (the meld itself is
+// added with add_meld).
+void set_hand(Game& g, int seat, std::string_view concealed);
+void add_meld(Game& g, int seat, int code, int mark_tile, int mark, int copies);
+
+// Puts tile as the last entry of seat's river, the discard on offer.
+void offer_discard(Game& g, int seat, int tile);
+
+// Runs scene steps through the frame step until the scene is one of stop or
+// limit frames have run; returns the scene reached.
+int run_until(Game& g, std::initializer_list<int> stop, int limit = 200);
+
+}  // namespace kokuhyo::test
