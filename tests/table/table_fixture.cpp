@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "shell/frame_loop.h"
+#include "shell/headless.h"
 
 namespace kokuhyo::test {
 
 std::unique_ptr<Game> table_game() {
   auto g = std::make_unique<Game>();
+  g->assets = HeadlessGame::shared_assets();  // the single-suit table of the hand distance
   g->table.seat_character = {0, 1, 2, 3};
   g->settings.options.voice_balloons = 0;
   g->table.com_speed_frames = 4;
