@@ -59,6 +59,12 @@ void seat_draw_step(Game& g) {
   TableState& t = g.table;
   ShellState& sh = g.shell;
   const int s = block_seat(sh.scene_id);
+  // A seat never draws from an empty wall: whatever led here, the wall is
+  // exhausted and so is the hand.
+  if (t.wall_count == 0 && sh.scene_tick < t.com_speed_frames / 2) {
+    check_wall_exhausted(g);
+    return;
+  }
   sh.scene_tick += 1;
   if (sh.scene_tick == t.com_speed_frames / 2) t.seat_hands[s][kDrawnSlot] = take_from_wall(g);
   if (sh.scene_tick != t.com_speed_frames) return;
