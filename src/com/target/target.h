@@ -11,4 +11,8 @@ namespace kokuhyo {
 // its previous target (its counts are still rebuilt).
 void select_target_pattern(Game& g, int seat);
 
+// analysis.own_tile_count := the copies of each tile 1..37 in seat's hand
+// slots (concealed tiles only; flowers and meld tiles are not counted).
+void rebuild_own_tile_count(Game& g, int seat);
+
 }  // namespace kokuhyo

@@ -34,31 +34,5 @@ KOKUHYO_PENDING bool score_candidate_win(Game& g, int seat, int tile, int) {
 KOKUHYO_PENDING void count_visible_tiles(Game&, int) {}
 KOKUHYO_PENDING void mark_safe_tiles(Game&) {}
 KOKUHYO_PENDING void refresh_discard_metrics(Game&) {}
-KOKUHYO_PENDING void select_target_pattern(Game&, int) {}
-
-KOKUHYO_PENDING void choose_discard(Game& g, int seat, int) {
-  HandSlots& h = g.table.seat_hands[seat];
-  std::sort(h.begin(), h.end());
-  ComState& c = g.com;
-  c.discard_candidates.fill(0);
-  c.discard_candidate_count = 1;
-  int pick = 0;
-  for (int v : h) {
-    if (v >= 1 && v <= 99 && (pick == 0 || !is_flower(pick))) pick = v;
-  }
-  c.discard_candidates[0] = pick;
-}
-
-KOKUHYO_PENDING void pick_discard(Game& g, int seat) {
-  HandSlots& h = g.table.seat_hands[seat];
-  const int tile = g.com.discard_candidates[0];
-  auto it = std::find(h.begin(), h.end(), tile);
-  if (it != h.end()) *it = 0;
-  std::sort(h.begin(), h.end());
-  std::stable_partition(h.begin(), h.end(), [](int v) { return v != 0; });
-  h[13] = tile;
-  const int r = g.table.river_counts[seat];
-  if (r < kRiverCapacity) g.table.river_slide[seat][r] = 8;
-}
 
 }  // namespace kokuhyo

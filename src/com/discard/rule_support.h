@@ -1,0 +1,41 @@
+// What every discard rule and protector shares: taking a candidate under
+// the rule contract, the tie filter and the throwable-tile test.
+#pragma once
+
+#include <algorithm>
+
+#include "core/game.h"
+
+namespace kokuhyo {
+
+// Rule contract: appends working_hand[slot] to the candidates, empties the
+// slot and records a generic rule's code and case in the seat's trace.
+inline void take_candidate(Game& g, int seat, int slot, int rule, int case_code) {
+  ComState& com = g.com;
+  com.discard_candidates[com.discard_candidate_count++] = com.working_hand[slot];
+  com.working_hand[slot] = 0;
+  com.decision_records[seat].discard_rule = rule;
+  com.decision_records[seat].discard_case = case_code;
+}
+
+// The same for a pattern rule, which records its pattern id instead.
+inline void take_pattern_candidate(Game& g, int seat, int slot, int pattern, int case_code) {
+  ComState& com = g.com;
+  com.discard_candidates[com.discard_candidate_count++] = com.working_hand[slot];
+  com.working_hand[slot] = 0;
+  com.decision_records[seat].discard_pattern = pattern;
+  com.decision_records[seat].discard_case = case_code;
+}
+
+// Throwing t keeps the seat's standard-form distance at its best.
+inline bool passes_tie_filter(const Game& g, int seat, int t) {
+  const DecisionRecord& rec = g.com.decision_records[seat];
+  return rec.distance_after_discard[t] == rec.best_distance[0];
+}
+
+// Some slot holds a tile 1..37: the protector contract's test.
+inline bool holds_throwable_tile(const HandSlots& hand) {
+  return std::any_of(hand.begin(), hand.end(), [](int t) { return is_playing_tile(t); });
+}
+
+}  // namespace kokuhyo

@@ -1,0 +1,272 @@
+#include <array>
+#include <span>
+
+#include "analysis/analysis.h"
+#include "analysis/pattern_table.h"
+#include "com/target/target.h"
+#include "com/target/target_evaluators.h"
+
+namespace kokuhyo {
+
+namespace {
+
+using namespace pattern;
+
+// One call of the cascade: the evaluator's pattern id and its arguments
+// after the seat.
+using Args = std::array<int, 5>;
+struct EvaluatorCall {
+  int pattern;
+  Args args;
+};
+
+using Evaluator = void (*)(Game&, int, const Args&);
+
+template <void (*F)(Game&, int)>
+void call0(Game& g, int seat, const Args&) {
+  F(g, seat);
+}
+template <void (*F)(Game&, int, int)>
+void call1(Game& g, int seat, const Args& a) {
+  F(g, seat, a[0]);
+}
+template <void (*F)(Game&, int, int, int)>
+void call2(Game& g, int seat, const Args& a) {
+  F(g, seat, a[0], a[1]);
+}
+template <void (*F)(Game&, int, int, int, int, int)>
+void call4(Game& g, int seat, const Args& a) {
+  F(g, seat, a[0], a[1], a[2], a[3]);
+}
+template <void (*F)(Game&, int, int, int, int, int, int)>
+void call5(Game& g, int seat, const Args& a) {
+  F(g, seat, a[0], a[1], a[2], a[3], a[4]);
+}
+
+// The evaluator of each pattern id that has one.
+constexpr Evaluator evaluator_of(int pattern) {
+  switch (pattern) {
+    case outside_hand: return call1<target_eval_outside_hand>;
+    case fully_concealed_hand: return call0<target_eval_open_hand_fallback>;
+    case mixed_shifted_chows: return call4<target_eval_mixed_shifted_chows>;
+    case all_pungs: return call0<target_eval_all_pungs>;
+    case all_types: return call1<target_eval_all_types>;
+    case half_flush: return call1<target_eval_half_flush>;
+    case mixed_triple_chow: return call5<target_eval_mixed_triple_chow>;
+    case mixed_shifted_pungs: return call1<target_eval_mixed_shifted_pungs>;
+    case mixed_straight: return call4<target_eval_mixed_straight>;
+    case chicken_hand: return call0<target_eval_chicken_hand>;
+    case reversible_tiles: return call1<target_eval_reversible_tiles>;
+    case knitted_straight: return call1<target_eval_knitted_straight>;
+    case pure_shifted_chows: return call2<target_eval_pure_shifted_chows>;
+    case three_suited_terminal_chows: return call1<target_eval_three_suited_terminal_chows>;
+    case pure_straight: return call4<target_eval_pure_straight>;
+    case triple_pung: return call1<target_eval_triple_pung>;
+    case three_concealed_pungs: return call0<target_eval_three_concealed_pungs>;
+    case all_fives: return call0<target_eval_all_fives>;
+    case pure_triple_chow: return call1<target_eval_pure_triple_chow>;
+    case pure_shifted_pungs: return call1<target_eval_pure_shifted_pungs>;
+    case full_flush: return call1<target_eval_full_flush>;
+    case seven_pairs: return call1<target_eval_seven_pairs>;
+    case greater_honours_and_knitted_tiles:
+      return call1<target_eval_greater_honours_and_knitted_tiles>;
+    case all_even_pungs: return call0<target_eval_all_even_pungs>;
+    case upper_tiles: return call1<target_eval_upper_tiles>;
+    case middle_tiles: return call1<target_eval_middle_tiles>;
+    case lower_tiles: return call1<target_eval_lower_tiles>;
+    case four_pure_shifted_chows: return call1<target_eval_four_pure_shifted_chows>;
+    case all_terminals_and_honours: return call1<target_eval_all_terminals_and_honours>;
+    case quadruple_chow: return call1<target_eval_quadruple_chow>;
+    case four_pure_shifted_pungs: return call0<target_eval_four_pure_shifted_pungs>;
+    case pure_terminal_chows: return call1<target_eval_pure_terminal_chows>;
+    case all_honours: return call0<target_eval_all_honours>;
+    case four_concealed_pungs: return call0<target_eval_four_concealed_pungs>;
+    case all_terminals: return call1<target_eval_all_terminals>;
+    case big_four_winds: return call1<target_eval_big_four_winds>;
+    case big_three_dragons: return call1<target_eval_big_three_dragons>;
+    case seven_shifted_pairs: return call1<target_eval_seven_shifted_pairs>;
+    case thirteen_orphans: return call2<target_eval_thirteen_orphans>;
+    case all_green: return call0<target_eval_all_green>;
+    case nine_gates: return call1<target_eval_nine_gates>;
+    default: return nullptr;
+  }
+}
+
+// The priority cascade: the first group after which the seat has a target
+// ends the selection; inside a group every call runs. The chow evaluators
+// take (threshold, rerank, mode, two_per_chow), Mixed Triple Chow also
+// inner_runs_only, Pure Shifted Chows (threshold, mode).
+constexpr EvaluatorCall kGroup1[] = {{big_three_dragons, {3}}, {big_four_winds, {3}}};
+constexpr EvaluatorCall kGroup2[] = {{pure_shifted_pungs, {9}},
+                                     {pure_triple_chow, {9}},
+                                     {three_concealed_pungs, {}},
+                                     {triple_pung, {9}}};
+constexpr EvaluatorCall kGroup3[] = {
+    {pure_straight, {9, 0, 0, 0}},        {pure_shifted_chows, {9, 0}},
+    {mixed_triple_chow, {9, 0, 0, 0, 0}}, {mixed_shifted_pungs, {9}},
+    {mixed_straight, {9, 0, 0, 0}},       {knitted_straight, {9}},
+    {mixed_shifted_chows, {9, 0, 0, 0}}};
+constexpr EvaluatorCall kGroup4[] = {{big_three_dragons, {2}}, {big_four_winds, {2}}};
+constexpr EvaluatorCall kGroup5[] = {
+    {lower_tiles, {13}}, {middle_tiles, {13}},    {upper_tiles, {13}}, {full_flush, {13}},
+    {half_flush, {13}},  {reversible_tiles, {1}}, {all_types, {3}}};
+constexpr EvaluatorCall kGroup6[] = {
+    {pure_shifted_chows, {8, 1}},         {pure_straight, {8, 0, 1, 0}},
+    {mixed_triple_chow, {8, 0, 1, 0, 0}}, {mixed_straight, {8, 0, 1, 0}},
+    {mixed_shifted_chows, {8, 0, 1, 0}},  {pure_straight, {8, 1, 1, 0}}};
+constexpr EvaluatorCall kGroup7[] = {
+    {pure_shifted_chows, {7, 1}},         {pure_straight, {7, 0, 1, 1}},
+    {mixed_triple_chow, {7, 0, 1, 1, 0}}, {mixed_straight, {7, 0, 1, 1}},
+    {mixed_shifted_chows, {7, 0, 1, 1}},  {pure_straight, {7, 1, 1, 1}},
+    {mixed_triple_chow, {7, 1, 1, 1, 0}}, {mixed_straight, {7, 1, 1, 1}},
+    {mixed_shifted_chows, {7, 1, 1, 1}}};
+constexpr EvaluatorCall kGroup8[] = {{pure_straight, {7, 0, 1, 0}},
+                                     {mixed_triple_chow, {7, 0, 1, 0, 0}},
+                                     {mixed_straight, {7, 0, 1, 0}},
+                                     {mixed_shifted_chows, {7, 0, 1, 0}}};
+constexpr EvaluatorCall kGroup9[] = {{big_three_dragons, {1}}, {big_four_winds, {1}}};
+constexpr EvaluatorCall kGroup10[] = {{lower_tiles, {12}},
+                                      {middle_tiles, {12}},
+                                      {upper_tiles, {12}},
+                                      {nine_gates, {12}},
+                                      {four_pure_shifted_chows, {11}},
+                                      {full_flush, {12}},
+                                      {half_flush, {12}},
+                                      {outside_hand, {3}}};
+constexpr EvaluatorCall kGroup11[] = {
+    {pure_shifted_pungs, {8}}, {triple_pung, {8}}, {mixed_shifted_pungs, {8}}};
+constexpr EvaluatorCall kGroup12[] = {{pure_triple_chow, {8}},
+                                      {pure_shifted_chows, {8, 0}},
+                                      {mixed_triple_chow, {8, 0, 0, 0, 1}},
+                                      {pure_straight, {8, 0, 0, 0}},
+                                      {mixed_triple_chow, {8, 0, 0, 0, 0}},
+                                      {mixed_straight, {8, 0, 0, 0}},
+                                      {mixed_shifted_chows, {8, 0, 0, 0}},
+                                      {pure_straight, {8, 1, 0, 0}},
+                                      {mixed_triple_chow, {8, 1, 0, 0, 0}},
+                                      {mixed_straight, {8, 1, 0, 0}},
+                                      {mixed_shifted_chows, {8, 1, 0, 0}}};
+constexpr EvaluatorCall kGroup13[] = {{nine_gates, {11}},
+                                      {all_green, {}},
+                                      {thirteen_orphans, {10, 11}},
+                                      {seven_shifted_pairs, {10}},
+                                      {big_three_dragons, {0}},
+                                      {big_four_winds, {0}},
+                                      {all_terminals, {0}},
+                                      {four_concealed_pungs, {}},
+                                      {all_honours, {}}};
+constexpr EvaluatorCall kGroup14[] = {{pure_terminal_chows, {11}},
+                                      {four_pure_shifted_pungs, {}},
+                                      {quadruple_chow, {11}},
+                                      {four_pure_shifted_chows, {11}},
+                                      {all_terminals_and_honours, {0}}};
+constexpr EvaluatorCall kGroup15[] = {{greater_honours_and_knitted_tiles, {11}},
+                                      {seven_pairs, {5}},
+                                      {knitted_straight, {8}},
+                                      {all_types, {1}}};
+constexpr EvaluatorCall kGroup16[] = {{outside_hand, {2}}};
+constexpr EvaluatorCall kGroup17[] = {
+    {pure_shifted_chows, {7, 2}},   {mixed_triple_chow, {7, 0, 2, 1, 1}},
+    {pure_straight, {7, 0, 2, 1}},  {mixed_triple_chow, {7, 0, 2, 1, 0}},
+    {mixed_straight, {7, 0, 2, 1}}, {mixed_shifted_chows, {7, 0, 2, 1}},
+    {pure_straight, {7, 1, 2, 1}},  {mixed_triple_chow, {7, 1, 2, 1, 0}},
+    {mixed_straight, {7, 1, 2, 1}}, {mixed_shifted_chows, {7, 1, 2, 1}}};
+constexpr EvaluatorCall kGroup18[] = {
+    {pure_shifted_chows, {7, 0}},   {mixed_triple_chow, {7, 0, 0, 1, 1}},
+    {pure_straight, {7, 0, 0, 1}},  {mixed_triple_chow, {7, 0, 0, 1, 0}},
+    {mixed_straight, {7, 0, 0, 1}}, {mixed_shifted_chows, {7, 0, 0, 1}},
+    {pure_straight, {7, 1, 0, 1}},  {mixed_triple_chow, {7, 1, 0, 1, 0}},
+    {mixed_straight, {7, 1, 0, 1}}, {mixed_shifted_chows, {7, 1, 0, 1}}};
+constexpr EvaluatorCall kGroup19[] = {
+    {mixed_triple_chow, {7, 0, 0, 0, 1}}, {pure_straight, {7, 0, 0, 0}},
+    {mixed_triple_chow, {7, 0, 0, 0, 0}}, {mixed_straight, {7, 0, 0, 0}},
+    {mixed_shifted_chows, {7, 0, 0, 0}},  {pure_straight, {7, 1, 0, 0}},
+    {mixed_triple_chow, {7, 1, 0, 0, 0}}, {mixed_straight, {7, 1, 0, 0}},
+    {mixed_shifted_chows, {7, 1, 0, 0}}};
+constexpr EvaluatorCall kGroup20[] = {{pure_shifted_pungs, {7}}, {triple_pung, {7}}};
+constexpr EvaluatorCall kGroup21[] = {
+    {pure_terminal_chows, {10}}, {quadruple_chow, {10}}, {four_pure_shifted_chows, {10}},
+    {lower_tiles, {11}},         {middle_tiles, {11}},   {upper_tiles, {11}}};
+constexpr EvaluatorCall kGroup22[] = {{all_even_pungs, {}},    {full_flush, {11}},
+                                      {all_fives, {}},         {three_suited_terminal_chows, {11}},
+                                      {reversible_tiles, {0}}, {mixed_shifted_pungs, {7}},
+                                      {all_types, {0}},        {half_flush, {11}},
+                                      {all_pungs, {}}};
+constexpr EvaluatorCall kGroup23[] = {{chicken_hand, {}}};
+constexpr EvaluatorCall kGroup24[] = {
+    {pure_straight, {6, 0, 2, 1}},  {mixed_triple_chow, {6, 0, 2, 1, 0}},
+    {mixed_straight, {6, 0, 2, 1}}, {mixed_shifted_chows, {6, 0, 2, 1}},
+    {pure_straight, {6, 1, 2, 1}},  {mixed_triple_chow, {6, 1, 2, 1, 0}},
+    {mixed_straight, {6, 1, 2, 1}}, {mixed_shifted_chows, {6, 1, 2, 1}}};
+constexpr EvaluatorCall kGroup25[] = {
+    {pure_straight, {6, 0, 0, 1}},  {mixed_triple_chow, {6, 0, 0, 1, 0}},
+    {mixed_straight, {6, 0, 0, 1}}, {mixed_shifted_chows, {6, 0, 0, 1}},
+    {pure_straight, {6, 1, 0, 1}},  {mixed_triple_chow, {6, 1, 0, 1, 0}},
+    {mixed_straight, {6, 1, 0, 1}}, {mixed_shifted_chows, {6, 1, 0, 1}}};
+constexpr EvaluatorCall kGroup26[] = {{triple_pung, {6}}, {outside_hand, {0}}};
+constexpr EvaluatorCall kGroup27[] = {{greater_honours_and_knitted_tiles, {99}}};
+constexpr EvaluatorCall kGroup28[] = {{full_flush, {10}}, {half_flush, {10}}, {all_types, {2}}};
+constexpr EvaluatorCall kGroup29[] = {
+    {pure_straight, {6, 0, 2, 0}},  {mixed_triple_chow, {6, 0, 2, 0, 0}},
+    {mixed_straight, {6, 0, 2, 0}}, {mixed_shifted_chows, {6, 0, 2, 0}},
+    {pure_straight, {6, 1, 2, 0}},  {mixed_triple_chow, {6, 1, 2, 0, 0}},
+    {mixed_straight, {6, 1, 2, 0}}, {mixed_shifted_chows, {6, 1, 2, 0}}};
+constexpr EvaluatorCall kGroup30[] = {
+    {pure_straight, {6, 0, 0, 0}},  {mixed_triple_chow, {6, 0, 0, 0, 0}},
+    {mixed_straight, {6, 0, 0, 0}}, {mixed_shifted_chows, {6, 0, 0, 0}},
+    {pure_straight, {6, 1, 0, 0}},  {mixed_triple_chow, {6, 1, 0, 0, 0}},
+    {mixed_straight, {6, 1, 0, 0}}, {mixed_shifted_chows, {6, 1, 0, 0}}};
+constexpr EvaluatorCall kGroup31[] = {{fully_concealed_hand, {}}};
+
+constexpr std::span<const EvaluatorCall> kCascade[] = {
+    kGroup1,  kGroup2,  kGroup3,  kGroup4,  kGroup5,  kGroup6,  kGroup7,  kGroup8,
+    kGroup9,  kGroup10, kGroup11, kGroup12, kGroup13, kGroup14, kGroup15, kGroup16,
+    kGroup17, kGroup18, kGroup19, kGroup20, kGroup21, kGroup22, kGroup23, kGroup24,
+    kGroup25, kGroup26, kGroup27, kGroup28, kGroup29, kGroup30, kGroup31,
+};
+
+constexpr bool every_call_has_an_evaluator() {
+  for (auto group : kCascade) {
+    for (const EvaluatorCall& call : group) {
+      if (evaluator_of(call.pattern) == nullptr) return false;
+    }
+  }
+  return true;
+}
+static_assert(std::size(kCascade) == 31 && every_call_has_an_evaluator());
+
+bool has_four_melds(const Game& g, int seat) {
+  return g.table.seat_melds[seat][kMaxMelds - 1] != 0;
+}
+
+}  // namespace
+
+void rebuild_own_tile_count(Game& g, int seat) {
+  TileCounts& own = g.analysis.own_tile_count;
+  own = {};
+  for (int v : g.table.seat_hands[seat]) {
+    if (is_playing_tile(v)) ++own[v];
+  }
+}
+
+void select_target_pattern(Game& g, int seat) {
+  count_visible_tiles(g, seat);
+  rebuild_own_tile_count(g, seat);
+  // Four melds freeze the target for the rest of the hand; the counts above
+  // are still those of this seat, which the discard rules read next.
+  if (has_four_melds(g, seat)) return;
+
+  ComState& com = g.com;
+  com.target_pattern[seat] = 0;
+  com.target_param[seat] = 0;
+  com.target_candidates[seat] = {};
+  com.target_candidate_params[seat] = {};
+  com.chow_target_lock[seat] = 0;
+
+  for (auto group : kCascade) {
+    for (const EvaluatorCall& call : group) evaluator_of(call.pattern)(g, seat, call.args);
+    if (com.target_pattern[seat] != 0) return;
+  }
+}
+
+}  // namespace kokuhyo
