@@ -32,6 +32,22 @@ struct Digest {
   }
 };
 
+// The scenes of a hand, from the first draw to the hand result.
+bool in_hand_scene(int scene) { return scene >= 200 && scene <= 930; }
+
+// The slowest frame step and the slowest input handler of the hands of the
+// run (times are reported, never digested).
+struct Worst {
+  double frame_us = 0;
+  int frame_scene = 0;
+  double input_us = 0;
+  int input_scene = 0;
+};
+
+double micros_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t).count();
+}
+
 struct MatchTally {
   int hands = 0;
   int wins = 0;
@@ -98,12 +114,14 @@ int run_play(const std::vector<std::string>& args) {
   std::string error;
   auto flags = parse_flags(args, &error);
   if (!flags) {
-    std::fprintf(stderr, "play: %s\nusage: play --seed S --matches N [--check]\n", error.c_str());
+    std::fprintf(stderr, "play: %s\nusage: play --seed S --matches N [--check] [--timing]\n", error.c_str());
     return 2;
   }
   const unsigned seed = flags->count("seed") ? std::strtoul((*flags)["seed"].c_str(), nullptr, 10) : 1;
   const int matches = flags->count("matches") ? std::atoi((*flags)["matches"].c_str()) : 1;
   const bool check = flags->count("check") != 0;
+  const bool timing = flags->count("timing") != 0;
+  Worst worst;
   const auto data = std::filesystem::temp_directory_path() /
                     ("kokuhyo-play-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   std::filesystem::remove_all(data);
@@ -131,7 +149,13 @@ int run_play(const std::vector<std::string>& args) {
       bool ranked = false;
       for (;;) {
         checker.before_frame(g);
+        const int frame_scene = g.shell.scene_id;
+        const auto frame_start = std::chrono::steady_clock::now();
         h.frames(1);
+        if (timing && in_hand_scene(frame_scene)) {
+          const double us = micros_since(frame_start);
+          if (us > worst.frame_us) worst = {us, frame_scene, worst.input_us, worst.input_scene};
+        }
         ++frames;
         ++match_frames;
         const int scene = g.shell.scene_id;
@@ -158,7 +182,15 @@ int run_play(const std::vector<std::string>& args) {
           break;
         }
         last_scene = scene;
+        const auto input_start = std::chrono::steady_clock::now();
         player.act(h);
+        if (timing && in_hand_scene(scene)) {
+          const double us = micros_since(input_start);
+          if (us > worst.input_us) {
+            worst.input_us = us;
+            worst.input_scene = scene;
+          }
+        }
         if (ranked && g.shell.scene_id == kSceneMainMenu) break;
       }
       if (status != 0) break;
@@ -191,6 +223,10 @@ int run_play(const std::vector<std::string>& args) {
   std::printf("digest %016llx: %d matches, %lld frames, %s, %.1f s\n",
               static_cast<unsigned long long>(digest.h), matches, frames,
               status == 0 ? "0 violations" : "stopped at a violation", seconds);
+  if (timing) {
+    std::printf("worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n", worst.frame_us,
+                worst.frame_scene, worst.input_us, worst.input_scene);
+  }
   return status;
 }
 
