@@ -127,11 +127,12 @@ struct VoiceSet {
   int speed;          // words per minute
 };
 
-// Set 0 the player (male), 1..6 the COM characters, 7 the player (female).
+// Set 0 the player (male), 1..6 the COM characters (1..3 men, 4..6 women),
+// 7 the player (female).
 constexpr VoiceSet kVoiceSets[] = {
-    {1, "ja+m3", 40, 165}, {3, "ja+f2", 70, 175}, {4, "ja+m1", 25, 140},
-    {5, "ja+f4", 55, 190}, {6, "ja+m7", 60, 160}, {7, "ja+f1", 85, 200},
-    {8, "ja+m6", 15, 130}, {2, "ja+f3", 65, 170},
+    {1, "ja+m3", 40, 165}, {3, "ja+m1", 30, 150}, {4, "ja+m7", 55, 185},
+    {5, "ja+m6", 15, 135}, {6, "ja+f2", 70, 175}, {7, "ja+f4", 55, 195},
+    {8, "ja+f1", 85, 160}, {2, "ja+f3", 65, 170},
 };
 constexpr const char* kCalls[4][2] = {{"fuu", "フー"}, {"chi", "チー"}, {"pon", "ポン"}, {"kan", "カン"}};
 

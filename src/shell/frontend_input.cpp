@@ -2,6 +2,8 @@
 
 #include "core/data_files.h"
 #include "frontend/main_menu.h"
+#include "frontend/settings_pages.h"
+#include "shell/input.h"
 #include "shell/sounds.h"
 #include "table/match_flow.h"
 
@@ -63,6 +65,49 @@ void final_result_click(Game& g) {
   request_sound_effect(g, kSeOk);
 }
 
+constexpr bool in_box(int x, int y, int x0, int x1, int y0, int y1) {
+  return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+// The records screen's four arrows.
+void records_click(Game& g) {
+  ShellState& sh = g.shell;
+  const int x = sh.mouse_x, y = sh.mouse_y;
+  if (in_box(x, y, 680, 700, 340, 360)) {
+    sh.records_page_character = (sh.records_page_character + 1) % 7;
+    request_sound_effect(g, kSeSelect);
+  } else if (in_box(x, y, 20, 40, 340, 360)) {
+    sh.records_page_character = (sh.records_page_character + 6) % 7;
+    request_sound_effect(g, kSeSelect);
+  } else if (in_box(x, y, 350, 370, 20, 40)) {
+    if (records_key_up(g)) request_sound_effect(g, kSeSelect);
+  } else if (in_box(x, y, 350, 370, 680, 700)) {
+    if (records_key_down(g)) request_sound_effect(g, kSeSelect);
+  }
+}
+
+// The delete button arms again only when the screen is entered anew.
+void delete_records_click(Game& g) {
+  ShellState& sh = g.shell;
+  if (!in_box(sh.mouse_x, sh.mouse_y, 230, 320, 320, 336) || sh.records_deleted == 1) return;
+  clear_saved_records(g);
+  write_records(g);
+  sh.records_deleted = 1;
+  request_sound_effect(g, kSeSelect);
+}
+
+void pattern_explanations_click(Game& g) {
+  ShellState& sh = g.shell;
+  const int x = sh.mouse_x, y = sh.mouse_y;
+  int step = 0;
+  if (in_box(x, y, 20, 40, 350, 370)) step = 11;
+  else if (in_box(x, y, 680, 700, 350, 370)) step = 1;
+  if (step == 0) return;
+  sh.screen_page = (sh.screen_page + step) % 12;
+  sh.help_selected_pattern = 0;
+  request_sound_effect(g, kSeSelect);
+}
+
 }  // namespace
 
 bool is_frontend_scene(int s) {
@@ -77,11 +122,29 @@ void frontend_left_click(Game& g) {
     case kSceneTitle: title_click(g); break;
     case kSceneMainMenu: menu_click(g); break;
     case kSceneFinalResult: final_result_click(g); break;
+    case kSceneOptionsPage:
+    case kSceneSupportPage:
+    case kSceneCombinationRulesPage: settings_page_click(g); break;
+    case kSceneMatchRecords: records_click(g); break;
+    case kSceneDeleteRecords: delete_records_click(g); break;
+    case kSceneHelpPatternRules:
+      g.shell.screen_page = (g.shell.screen_page + 1) % 3;
+      request_sound_effect(g, kSeSelect);
+      break;
+    case kSceneHelpPatternExplanations: pattern_explanations_click(g); break;
     default: break;
   }
 }
 
-// The title, the menu and the final ranking have no right-click action.
-void frontend_right_click(Game& g) { (void)g; }
+// Every page but the title, the menu and the final ranking is left with a
+// right click; the settings pages write their file then.
+void frontend_right_click(Game& g) {
+  const int scene = g.shell.scene_id;
+  if (scene == kSceneTitle || scene == kSceneMainMenu || scene == kSceneFinalResult) return;
+  g.shell.scene_id = kSceneMainMenu;
+  request_sound_effect(g, kSeOk);
+  if (scene == kSceneOptionsPage || scene == kSceneSupportPage) write_options(g);
+  if (scene == kSceneCombinationRulesPage) write_combination_rules(g);
+}
 
 }  // namespace kokuhyo

@@ -8,9 +8,6 @@ namespace {
 void blank_frame(Game& g) { fill_rect(g.shell.back_buffer, 0, 0, kScreenWidth, kScreenHeight, kWhite); }
 }  // namespace
 
-void draw_options_page(Game& g) { blank_frame(g); }
-void draw_support_page(Game& g) { blank_frame(g); }
-void draw_combination_rules_page(Game& g) { blank_frame(g); }
 void draw_records_screen(Game& g) { blank_frame(g); }
 void draw_delete_data_screen(Game& g) { blank_frame(g); }
 void call_window_step(Game& g) { blank_frame(g); }

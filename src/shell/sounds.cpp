@@ -29,12 +29,6 @@ std::string voice_file(int slot) {
          kCallNames[slot % 4] + ".wav";
 }
 
-void request_sound_effect(Game& g, int effect) { g.shell.se_request[effect] = 1; }
-
-void request_voice(Game& g, int seat, int call) {
-  g.shell.voice_request[4 * g.table.seat_character[seat] + call] = 1;
-}
-
 void play_pending_voice(Game& g) {
   auto& req = g.shell.voice_request;
   for (int i = 0; i < kVoiceSlots; ++i) {

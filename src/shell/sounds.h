@@ -4,17 +4,13 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/sound_requests.h"
 
 namespace kokuhyo {
 
 // Relative asset paths of the six effects and the 32 voice slots.
 std::string sound_effect_file(int effect);  // effect 0..5, e.g. "wave/ok.wav"
 std::string voice_file(int slot);           // slot 0..31, e.g. "voice/char1_fuu.wav"
-
-// Requests: flags that the frame loop consumes; a flag set twice is one request.
-void request_sound_effect(Game& g, int effect);
-// Requests a call's voice for the seat: slot 4 x seat_character + call.
-void request_voice(Game& g, int seat, int call);
 
 // The lowest pending voice: its flag is cleared, and when voices are on its
 // file (the player's female set for slots 0..3 with that option) is started.
