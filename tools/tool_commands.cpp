@@ -9,6 +9,7 @@ constexpr ToolCommand kCommands[] = {
     {"play", "play --seed S --matches N [--check] [--timing]", &run_play},
     {"ranking", "ranking --out FILE.png [--places C:S,C:S,C:S,C:S]", &run_ranking},
     {"distance", "distance [--assets DIR] < JSON lines of hand and melds", &run_distance},
+    {"sheets", "sheets DIR", &run_sheets},
 };
 
 }  // namespace

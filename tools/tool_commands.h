@@ -28,5 +28,7 @@ int run_play(const std::vector<std::string>& args);
 int run_ranking(const std::vector<std::string>& args);
 // The four hand distances for each slot left out, of JSON lines on stdin.
 int run_distance(const std::vector<std::string>& args);
+// Paints every bitmap sheet into a folder, with a contact sheet of them all.
+int run_sheets(const std::vector<std::string>& args);
 
 }  // namespace kokuhyo
