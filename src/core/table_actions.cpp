@@ -32,13 +32,6 @@ void start_flower_exposure(Game& g, int seat, int flower, int all) {
   pause_for_balloon(g, seat, kBalloonFlower);
 }
 
-void request_effect(Game& g, int effect) { g.shell.se_request[effect] = 1; }
-
-void request_call_voice(Game& g, int seat, int call) {
-  const int set = std::clamp(g.table.seat_character[seat], 0, kCharacters - 1);
-  g.shell.voice_request[4 * set + call] = 1;
-}
-
 int free_copies(const HandSlots& hand, int tile, int first, int last) {
   int n = 0;
   for (int i = first; i <= last; ++i) n += hand[i] == tile ? 1 : 0;

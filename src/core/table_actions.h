@@ -21,10 +21,6 @@ void pause_for_balloon(Game& g, int seat, int balloon);
 // the hand (all = 1); the flower balloon first with the balloon option.
 void start_flower_exposure(Game& g, int seat, int flower, int all);
 
-void request_effect(Game& g, int effect);
-// The call's voice of the seat's character (VoiceCall).
-void request_call_voice(Game& g, int seat, int call);
-
 // Free copies of tile (slots holding exactly it) among slots first..last.
 int free_copies(const HandSlots& hand, int tile, int first = 0, int last = kDrawnSlot);
 // Flowers 41..48 among slots 0..13.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/calls.h"
 #include "table/hand_end.h"
@@ -50,7 +51,7 @@ void click_hand_tile(Game& g, int h) {
   t.claim_turn_no_popup = 0;
   t.claim_turn = 0;
   t.kong_replacement_turn = 0;
-  request_effect(g, kSeCut);
+  request_sound_effect(g, kSeCut);
   for (int s = 0; s < kSeats; ++s) refresh_target_pattern(g, s);
 }
 

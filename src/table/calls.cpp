@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/rob_kong.h"
 
@@ -72,7 +73,7 @@ void claim_set(Game& g, int c, int code, int tile_a, int tile_b, int mark, int b
   r.discarding_after_claim = 1;
   refresh_discard_metrics(g);
   pause_for_balloon(g, c, balloon);
-  request_call_voice(g, c, voice);
+  request_voice(g, c, voice);
 }
 
 // The two other tiles of a chow of shape k around tile (0 for a shape
@@ -95,7 +96,7 @@ bool chow_shape_fits(const HandSlots& h, int tile, int k) {
 }
 
 void announce_player_kong(Game& g) {
-  request_call_voice(g, 0, kVoiceKong);
+  request_voice(g, 0, kVoiceKong);
   pause_for_balloon(g, 0, kBalloonKong);
 }
 
@@ -130,7 +131,7 @@ void claim_kong(Game& g, int c) {
   r.claimed_count += 1;
   t.kong_replacement_turn = 1;
   t.rob_kong_flags.fill(0);
-  request_call_voice(g, c, kVoiceKong);
+  request_voice(g, c, kVoiceKong);
   pause_for_balloon(g, c, kBalloonKong);
 }
 

@@ -1,6 +1,7 @@
 #include "table/interludes.h"
 
 #include "analysis/analysis.h"
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/rob_kong.h"
 #include "table/table_renderer.h"
@@ -42,7 +43,7 @@ void expose_flowers(Game& g, int f) {
       if (slot != t.flower_to_expose || rack.count >= kMaxFlowers) continue;
       rack.tiles[rack.count++] = slot;
       slot = 0;
-      request_effect(g, kSeHana);
+      request_sound_effect(g, kSeHana);
       break;
     }
     return;
@@ -53,7 +54,7 @@ void expose_flowers(Game& g, int f) {
     rack.tiles[rack.count++] = slot;
     rack.pending_replacements += 1;
     slot = 0;
-    request_effect(g, kSeHana);
+    request_sound_effect(g, kSeHana);
   }
 }
 
@@ -156,7 +157,7 @@ void win_display_step(Game& g) {
   if (sh.scene_tick == 10) {
     t.seat_hand_records[t.winner_seat].hand_revealed = 1;
     t.concealed_kongs_shown = 1;
-    request_effect(g, kSeOpen);
+    request_sound_effect(g, kSeOpen);
   }
   draw_table(g);
 }

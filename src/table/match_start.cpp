@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/data_files.h"
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/match_flow.h"
 #include "table/new_hand.h"
@@ -62,7 +63,7 @@ void start_match(Game& g) {
   // 0..2 all the same plays at the normal speed.
   const int speed = g.settings.options.com_discard_speed;
   t.com_speed_frames = kComSpeedFrames[speed >= 0 && speed <= 2 ? speed : 1];
-  request_effect(g, kSeOk);
+  request_sound_effect(g, kSeOk);
 }
 
 }  // namespace kokuhyo

@@ -1,5 +1,6 @@
 #include "table/new_hand.h"
 
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/table_renderer.h"
 #include "table/turn_sequencer.h"
@@ -102,7 +103,7 @@ void deal_step(Game& g) {
   } else if (d == 50) {
     sh.scene_id = kSceneSortHands;
     t.sort_counter = 0;
-    request_effect(g, kSeOpen);
+    request_sound_effect(g, kSeOpen);
   }
   draw_table(g);
 }
@@ -136,7 +137,7 @@ void initial_flowers_step(Game& g) {
       rack.tiles[rack.count++] = slot;
       rack.pending_replacements += 1;
       slot = 0;
-      request_effect(g, kSeHana);
+      request_sound_effect(g, kSeHana);
     }
   }
   if (sh.scene_tick == kFlowerReplaceFrame) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/wins_and_payments.h"
 
@@ -59,7 +60,7 @@ void player_rob_check(Game& g, int seat) {
   t.resume_scene = g.shell.scene_id;
   g.shell.scene_id = kScenePlayerRobKongWindow;  // the kong scene's counter runs on later
   t.player_options = {1, 0, 0, 0};
-  request_effect(g, kSeNaki);
+  request_sound_effect(g, kSeNaki);
 }
 
 void rob_kong_win(Game& g, int r) {
@@ -85,7 +86,7 @@ void rob_kong_win(Game& g, int r) {
   t.winner_seat = r;
   t.seat_hand_records[r].has_won = 1;
   pause_for_balloon(g, r, kBalloonWin);
-  request_call_voice(g, r, kVoiceWin);
+  request_voice(g, r, kVoiceWin);
 }
 
 }  // namespace kokuhyo

@@ -1,6 +1,7 @@
 #include "table/wins_and_payments.h"
 
 #include "analysis/analysis.h"
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/calls.h"
 
@@ -40,7 +41,7 @@ void declare_false_win(Game& g) {
 
 void announce_win(Game& g, int seat) {
   pause_for_balloon(g, seat, kBalloonWin);
-  request_call_voice(g, seat, kVoiceWin);
+  request_voice(g, seat, kVoiceWin);
 }
 
 // Whether the player may be offered a win of this scoring.
@@ -158,7 +159,7 @@ void player_discard_options(Game& g, int seat, int d) {
   enter_scene(g, kScenePlayerCallWindow);
   t.action_popup_open = 0;
   offered_entry(g) += 200;
-  request_effect(g, kSeNaki);
+  request_sound_effect(g, kSeNaki);
 }
 
 }  // namespace kokuhyo

@@ -4,6 +4,7 @@
 #include "com/claim/claim.h"
 #include "com/claim/com_kongs.h"
 #include "com/discard/discard.h"
+#include "core/sound_requests.h"
 #include "core/table_actions.h"
 
 namespace kokuhyo {
@@ -109,7 +110,7 @@ void play_com_turn(Game& g, int seat, int character, const ComTurnHooks& hooks) 
   sh.scene_tick = 0;
   t.claim_turn_no_popup = 0;
   t.kong_replacement_turn = 0;
-  request_effect(g, kSeCut);
+  request_sound_effect(g, kSeCut);
 }
 
 }  // namespace kokuhyo
