@@ -126,7 +126,7 @@ std::string PlayChecker::check_bounds(const Game& g) const {
   const int scene = g.shell.scene_id;
   for (int s = 0; s < kSeats; ++s) {
     if (t.river_counts[s] < 0 || t.river_counts[s] > kRiverCapacity) return "river count out of range";
-    if (t.turn_counts[s] < 0 || t.turn_counts[s] > kDiscardHistoryCapacity) return "discard history full";
+    if (t.turn_counts[s] < 0 || t.turn_counts[s] > kDiscardHistoryCapacity) return "discard history past its end";
     if (t.flower_racks[s].count > kMaxFlowers) return "flower rack overfull";
   }
   if (std::accumulate(t.seat_scores.begin(), t.seat_scores.end(), 0) != 0) return "scores do not sum to 0";

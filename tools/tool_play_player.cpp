@@ -24,8 +24,6 @@ int slot_holding(const Game& g, int value, int last = kDrawnSlot) {
   return -1;
 }
 
-bool is_plain_tile(int v) { return is_playing_tile(v); }
-
 }  // namespace
 
 void AutoPlayer::act(HeadlessGame& h) {
@@ -122,9 +120,9 @@ void AutoPlayer::discard(HeadlessGame& h) {
   if (t.discard_hint_tile != 0 && (t.claim_turn == 0 || !is_flower(t.discard_hint_tile))) {
     slot = slot_holding(g, t.discard_hint_tile);
   }
-  if (slot < 0 && is_plain_tile(hand[kDrawnSlot]) && chance(2)) slot = kDrawnSlot;
+  if (slot < 0 && is_playing_tile(hand[kDrawnSlot]) && chance(2)) slot = kDrawnSlot;
   for (int i = kDrawnSlot; slot < 0 && i >= 0; --i) {
-    if (is_plain_tile(hand[i])) slot = i;
+    if (is_playing_tile(hand[i])) slot = i;
   }
   if (slot >= 0) click_slot(h, slot);
 }

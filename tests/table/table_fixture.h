@@ -12,10 +12,10 @@ namespace kokuhyo::test {
 
 std::unique_ptr<Game> table_game();
 
-// Seat's hand from notation; a meld written after "|" keeps its marks, e.g.
-// "123m 456p | 222s" gives the pung slots 222 three times (the meld itself is
-// added with add_meld).
+// Seat's concealed tiles from notation, from slot 0 on.
 void set_hand(Game& g, int seat, std::string_view concealed);
+// A declared meld: its code in the first free meld slot, copies slots of
+// mark_tile + mark in the first empty hand slots, and the meld counters.
 void add_meld(Game& g, int seat, int code, int mark_tile, int mark, int copies);
 
 // Puts tile as the last entry of seat's river, the discard on offer.

@@ -173,6 +173,20 @@ TEST(ClaimPrecedence, AmongWinsTheFirstSeatInTurnOrderWins) {
   EXPECT_EQ(g->table.payer_seat, 2);
 }
 
+TEST(ClaimPrecedence, AWinBeatsAPungOfASeatCheckedEarlier) {
+  auto g = test::table_game();
+  test::set_hand(*g, 2, "55s 123m 456m 789p 12p 3z");  // seat 2 could pung
+  test::set_hand(*g, 0, kRichHand);                    // the player wins, checked last
+  test::set_hand(*g, 3, kIdleHand);
+  test::offer_discard(*g, 1, kTile);
+  g->table.call_flags[2][kCallPung] = 1;
+  g->table.call_flags[0][kCallWin] = 1;
+  g->shell.scene_id = seat_block_base(1) + 20;
+  EXPECT_EQ(test::run_until(*g, {kSceneWinDisplay, seat_turn_scene(2)}), kSceneWinDisplay);
+  EXPECT_EQ(g->table.winner_seat, 0);
+  EXPECT_EQ(g->table.seat_melds[2][0], 0);
+}
+
 struct ShutCase {
   const char* name;
   int discarder;
