@@ -4,111 +4,144 @@
 
 namespace kokuhyo {
 
-namespace {
-
-// The hand as distinct ascending values with their copies left.
-struct Remaining {
-  std::array<int, kHandSlots> value{};
-  std::array<int, kHandSlots> copies{};
-  std::array<int, kHandSlots> plus_one{};  // index of value + 1, -1 none
-  std::array<int, kHandSlots> plus_two{};  // index of value + 2, -1 none
-  int distinct = 0;
-};
-
-Remaining tally(const HandSlots& sorted_values) {
-  Remaining r;
+GroupSearch::GroupSearch(const HandSlots& sorted_values) {
   for (int v : sorted_values) {
-    if (r.distinct > 0 && r.value[r.distinct - 1] == v) {
-      ++r.copies[r.distinct - 1];
+    if (distinct_ > 0 && value_[distinct_ - 1] == v) {
+      ++copies_.left[distinct_ - 1];
     } else {
-      r.value[r.distinct] = v;
-      r.copies[r.distinct] = 1;
-      ++r.distinct;
+      value_[distinct_] = v;
+      copies_.left[distinct_] = 1;
+      ++distinct_;
     }
   }
-  for (int i = 0; i < r.distinct; ++i) {
-    r.plus_one[i] = r.plus_two[i] = -1;
-    for (int j = i + 1; j < r.distinct && j <= i + 2; ++j) {
-      if (r.value[j] == r.value[i] + 1) r.plus_one[i] = j;
-      if (r.value[j] == r.value[i] + 2) r.plus_two[i] = j;
-    }
+  // The values are distinct and ascending, so value + 1 can only be the
+  // next one and value + 2 the next or the one after.
+  for (int i = 0; i < distinct_; ++i) {
+    const int next = i + 1 < distinct_ ? value_[i + 1] : -1;
+    const int after = i + 2 < distinct_ ? value_[i + 2] : -1;
+    plus_one_[i] = static_cast<std::int8_t>(next == value_[i] + 1 ? i + 1 : -1);
+    plus_two_[i] = static_cast<std::int8_t>(next == value_[i] + 2 ? i + 1 : after == value_[i] + 2 ? i + 2 : -1);
   }
-  return r;
 }
 
 // Each taker removes one group whose lowest tile is value i and gives its
 // code, or changes nothing and gives -1; put_back undoes a taker.
-int take_pung_group(Remaining& r, int i) {
-  const int mark = r.value[i] / 100;
-  if (r.copies[i] < 3 || mark == kMeldChow) return -1;
-  r.copies[i] -= 3;
+int GroupSearch::take_pung_group(Copies& c, int i) const {
+  const int mark = value_[i] / 100;
+  if (c.left[i] < 3 || mark == kMeldChow) return -1;
+  c.left[i] -= 3;
   constexpr std::array<int, 5> kind_by_mark = {kGroupConcealedPung, 0, kGroupMeldedPung,
                                                kGroupConcealedKong, kGroupMeldedKong};
-  return kind_by_mark[mark] * 100 + r.value[i] % 100;
+  return kind_by_mark[mark] * 100 + value_[i] % 100;
 }
 
-int take_chow_group(Remaining& r, int i) {
-  const int mark = r.value[i] / 100;
-  if (r.value[i] % 100 >= 30 || mark > kMeldChow) return -1;
-  const int j = r.plus_one[i];
-  const int k = r.plus_two[i];
-  if (j < 0 || k < 0 || r.copies[j] == 0 || r.copies[k] == 0) return -1;
-  --r.copies[i];
-  --r.copies[j];
-  --r.copies[k];
-  return (mark == 0 ? kGroupConcealedChow : kGroupMeldedChow) * 100 + r.value[i] % 100;
+int GroupSearch::take_chow_group(Copies& c, int i) const {
+  const int mark = value_[i] / 100;
+  if (value_[i] % 100 >= 30 || mark > kMeldChow) return -1;
+  const int j = plus_one_[i];
+  const int k = plus_two_[i];
+  if (j < 0 || k < 0 || c.left[j] == 0 || c.left[k] == 0) return -1;
+  --c.left[i];
+  --c.left[j];
+  --c.left[k];
+  return (mark == 0 ? kGroupConcealedChow : kGroupMeldedChow) * 100 + value_[i] % 100;
 }
 
-int take_pair_group(Remaining& r, int i) {
-  if (r.copies[i] < 2) return -1;
-  r.copies[i] -= 2;
-  return r.value[i] % 100;
+int GroupSearch::take_pair_group(Copies& c, int i) const {
+  if (c.left[i] < 2) return -1;
+  c.left[i] -= 2;
+  return value_[i] % 100;
 }
 
-int take_scoring_group(Remaining& r, int i, GroupTest test) {
+int GroupSearch::take_scoring_group(Copies& c, int i, GroupTest test) const {
   switch (test) {
-    case kTestPung: return take_pung_group(r, i);
-    case kTestChow: return take_chow_group(r, i);
-    case kTestPair: return take_pair_group(r, i);
+    case kTestPung: return take_pung_group(c, i);
+    case kTestChow: return take_chow_group(c, i);
+    case kTestPair: return take_pair_group(c, i);
   }
   return -1;
 }
 
-void put_back(Remaining& r, int i, GroupTest test) {
+void GroupSearch::put_back(Copies& c, int i, GroupTest test) const {
   switch (test) {
-    case kTestPung: r.copies[i] += 3; break;
+    case kTestPung: c.left[i] += 3; break;
     case kTestChow:
-      ++r.copies[i];
-      ++r.copies[r.plus_one[i]];
-      ++r.copies[r.plus_two[i]];
+      ++c.left[i];
+      ++c.left[plus_one_[i]];
+      ++c.left[plus_two_[i]];
       break;
-    case kTestPair: r.copies[i] += 2; break;
+    case kTestPair: c.left[i] += 2; break;
   }
 }
 
-bool search_level(Remaining& r, int level, const std::array<GroupTest, 3>& tests,
-                  std::array<int, kScoringGroups>& groups) {
-  int lowest = 0;
-  while (lowest < r.distinct && r.copies[lowest] == 0) ++lowest;
-  if (level == kScoringGroups) return lowest == r.distinct;
-  if (lowest == r.distinct) return false;
+bool GroupSearch::search_level(Copies& c, int lowest, int level, const std::array<GroupTest, 3>& tests,
+                               std::array<int, kScoringGroups>& groups) const {
+  while (lowest < distinct_ && c.left[lowest] == 0) ++lowest;
+  if (level == kScoringGroups) return lowest == distinct_;
+  if (lowest == distinct_) return false;
   for (GroupTest test : tests) {
-    const int code = take_scoring_group(r, lowest, test);
+    const int code = take_scoring_group(c, lowest, test);
     if (code < 0) continue;
     groups[level] = code;
-    if (search_level(r, level + 1, tests, groups)) return true;
-    put_back(r, lowest, test);
+    if (search_level(c, lowest, level + 1, tests, groups)) return true;
+    put_back(c, lowest, test);
   }
   return false;
 }
 
-}  // namespace
+void GroupSearch::list_level(Copies& c, int lowest, int level, GroupSplit& path,
+                             std::array<GroupSplit, kMaxSplits>& out, int& count) const {
+  while (lowest < distinct_ && c.left[lowest] == 0) ++lowest;
+  if (level == kScoringGroups) {
+    if (lowest != distinct_) return;
+    if (count >= 0 && count < kMaxSplits) {
+      out[count++] = path;
+    } else {
+      count = -1;
+    }
+    return;
+  }
+  if (lowest == distinct_) return;
+  for (GroupTest test : {kTestPung, kTestChow, kTestPair}) {
+    const int code = take_scoring_group(c, lowest, test);
+    if (code < 0) continue;
+    path.tests[level] = static_cast<std::int8_t>(test);
+    path.groups[level] = code;
+    list_level(c, lowest, level + 1, path, out, count);
+    put_back(c, lowest, test);
+  }
+}
 
-bool split_into_groups(const HandSlots& sorted_values, int order,
-                       std::array<int, kScoringGroups>& groups) {
+int GroupSearch::all_splits(std::array<GroupSplit, kMaxSplits>& out) const {
+  Copies c = copies_;
+  GroupSplit path{};
+  int count = 0;
+  list_level(c, 0, 0, path, out, count);
+  return count;
+}
+
+const GroupSplit& first_split_of_order(const std::array<GroupSplit, kMaxSplits>& splits, int count,
+                                       int order) {
+  std::array<std::int8_t, 3> rank{};
+  for (int i = 0; i < 3; ++i) rank[kSearchOrders[order][i]] = static_cast<std::int8_t>(i);
+  int first = 0;
+  for (int s = 1; s < count; ++s) {
+    for (int level = 0; level < kScoringGroups; ++level) {
+      const int mine = rank[splits[s].tests[level]];
+      const int theirs = rank[splits[first].tests[level]];
+      if (mine != theirs) {
+        if (mine < theirs) first = s;
+        break;
+      }
+    }
+  }
+  return splits[first];
+}
+
+bool GroupSearch::split(int order, std::array<int, kScoringGroups>& groups) const {
   groups.fill(0);
-  Remaining r = tally(sorted_values);
-  if (search_level(r, 0, kSearchOrders[order], groups)) return true;
+  Copies c = copies_;
+  if (search_level(c, 0, 0, kSearchOrders[order], groups)) return true;
   groups.fill(0);
   return false;
 }

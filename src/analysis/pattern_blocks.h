@@ -4,24 +4,53 @@
 // their fixed order.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "analysis/pattern_table.h"
 #include "analysis/scoring_facts.h"
 #include "core/settings_state.h"
 
 namespace kokuhyo {
 
+// The flags of one scoring, a bit per PatternId.
+class PatternFlags {
+ public:
+  bool test(int id) const { return (words_[id >> 6] >> (id & 63) & 1) != 0; }
+  void set(int id) { words_[id >> 6] |= std::uint64_t{1} << (id & 63); }
+  void reset(int id) { words_[id >> 6] &= ~(std::uint64_t{1} << (id & 63)); }
+  // Whether any of the ids 0..79 is set (Flower Tiles left out).
+  bool any_pattern() const {
+    return words_[0] != 0 || (words_[1] & ((std::uint64_t{1} << (kFlowerPattern - 64)) - 1)) != 0;
+  }
+  void write_to(std::array<PatternEntry, kPatterns>& table) const {
+    for (int id = 0; id < 64; ++id) table[id].flag = static_cast<int>(words_[0] >> id & 1);
+    for (int id = 64; id < kPatterns; ++id) table[id].flag = static_cast<int>(words_[1] >> (id - 64) & 1);
+  }
+  template <typename F>
+  void for_each(F f) const {
+    for (int w = 0; w < 2; ++w) {
+      for (std::uint64_t m = words_[w]; m != 0; m &= m - 1) f(64 * w + std::countr_zero(m));
+    }
+  }
+
+ private:
+  std::array<std::uint64_t, 2> words_{};
+};
+
 struct ScoringPass {
-  std::array<PatternEntry, kPatterns>& table;
+  std::array<PatternEntry, kPatterns>& table;  // points of counted patterns
   const HandFacts& hand;
   const GroupFacts& groups;
   const CombinationRules& rules;
+  PatternFlags flags;
   // Set once one of the one-point chow patterns has counted twice; each
   // later one then counts once.
   bool chain_mark = false;
 
-  bool has(int id) const { return table[id].flag != 0; }
-  void flag(int id) { table[id].flag = 1; }
-  void clear(int id) { table[id].flag = 0; }
+  bool has(int id) const { return flags.test(id); }
+  void flag(int id) { flags.set(id); }
+  void clear(int id) { flags.reset(id); }
   template <typename... Ids>
   void clear_all(Ids... ids) {
     (clear(ids), ...);
@@ -32,10 +61,11 @@ struct ScoringPass {
   }
 };
 
-// Clears every flag, runs the blocks in order and the post-pass, and
-// returns the points of all flagged patterns, flowers included.
+// Runs the blocks in order and the post-pass and returns the points of all
+// flagged patterns, flowers included. The points of the counted patterns
+// go into table; the flags too when write_flags.
 int run_pattern_blocks(std::array<PatternEntry, kPatterns>& table, const HandFacts& hand,
-                       const GroupFacts& groups, const CombinationRules& rules);
+                       const GroupFacts& groups, const CombinationRules& rules, bool write_flags);
 
 namespace blocks {
 
@@ -157,14 +187,6 @@ inline bool all_codes_within(const ScoringPass& p, std::uint64_t mask) {
 // them combine.
 void recount_terminal_pungs(ScoringPass& p);
 
-// The concealed pungs and kongs of the split, and whether one of them has
-// the winning tile's code with no concealed chow that could have taken the
-// winning tile instead (so that a win on a discard completed that pung).
-struct ConcealedPungs {
-  int count = 0;
-  bool completed_by_discard = false;
-};
-ConcealedPungs concealed_pungs(const ScoringPass& p);
 
 }  // namespace block_helpers
 

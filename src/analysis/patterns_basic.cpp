@@ -3,27 +3,6 @@
 
 namespace kokuhyo {
 
-namespace block_helpers {
-
-ConcealedPungs concealed_pungs(const ScoringPass& p) {
-  const GroupFacts& g = p.groups;
-  const int w = p.hand.winning_tile;
-  ConcealedPungs c;
-  bool holds_winning = false;
-  bool chow_takes_it = false;
-  for (int i = 0; i < kScoringGroups; ++i) {
-    if (g.kind[i] == kGroupConcealedPung || g.kind[i] == kGroupConcealedKong) {
-      ++c.count;
-      holds_winning |= g.tile[i] == w;
-    }
-    if (g.kind[i] == kGroupConcealedChow && w >= g.tile[i] && w <= g.tile[i] + 2) chow_takes_it = true;
-  }
-  c.completed_by_discard = holds_winning && !chow_takes_it;
-  return c;
-}
-
-}  // namespace block_helpers
-
 namespace blocks {
 
 using namespace block_helpers;
@@ -39,9 +18,7 @@ void flag_chained(ScoringPass& p, int id, int occurrences) {
 }
 
 int chows_with_tile(const GroupFacts& g, int tile) {
-  int n = 0;
-  for (int i = 0; i < g.chow_count; ++i) n += g.chows[i] == tile;
-  return n;
+  return tile < 30 ? g.chow_starts[tile_suit(tile)][tile_number(tile)] : 0;
 }
 
 bool is_concealed_chow(const GroupFacts& g, int i) { return g.kind[i] == kGroupConcealedChow; }
@@ -206,12 +183,11 @@ void double_pung(ScoringPass& p) {
 }
 
 void two_concealed_pungs(ScoringPass& p) {
-  const ConcealedPungs c = concealed_pungs(p);
-  if (!p.hand.on_discard) {
-    if (c.count == 2) p.flag(pattern::two_concealed_pungs);
-    return;
+  const GroupFacts& g = p.groups;
+  const int k = g.concealed_pungs;
+  if (p.hand.on_discard ? (k == 2 && !g.pung_completed_by_discard) || k == 3 : k == 2) {
+    p.flag(pattern::two_concealed_pungs);
   }
-  if ((c.count == 2 && !c.completed_by_discard) || c.count == 3) p.flag(pattern::two_concealed_pungs);
 }
 
 void concealed_kong(ScoringPass& p) {
@@ -226,14 +202,7 @@ void all_simples(ScoringPass& p) {
 }
 
 void tile_hog(ScoringPass& p) {
-  int positions = 0;
-  for (int i = 0; i < kHandSlots; ++i) {
-    const int code = p.hand.code[i];
-    if (p.hand.value[i] < 300 && code > 0 && code < kTileCountSize && p.hand.code_count[code] == 4) {
-      ++positions;
-    }
-  }
-  if (positions > 0) p.flag_counted(pattern::tile_hog, positions / 2);
+  if (p.hand.hog_positions > 0) p.flag_counted(pattern::tile_hog, p.hand.hog_positions / 2);
 }
 
 void all_chows(ScoringPass& p) {

@@ -23,14 +23,12 @@ bool pungs_in_steps(const GroupFacts& g, int length, int last_start) {
   return false;
 }
 
-// How many chows of the first groups share a tile with four or three
-// chows: the chow patterns of one run repeated.
+// Whether a chow among the first groups shares its tile with exactly
+// `times` chows: the patterns of one run repeated.
 bool chow_repeated(const GroupFacts& g, int first_groups, int times) {
   for (int i = 0; i < first_groups; ++i) {
     if (g.kind[i] != kGroupConcealedChow && g.kind[i] != kGroupMeldedChow) continue;
-    int same = 0;
-    for (int j = 0; j < g.chow_count; ++j) same += g.chows[j] == g.tile[i];
-    if (same == times) return true;
+    if (g.chow_starts[tile_suit(g.tile[i])][tile_number(g.tile[i])] == times) return true;
   }
   return false;
 }
@@ -118,10 +116,9 @@ void triple_pung(ScoringPass& p) {
 }
 
 void three_concealed_pungs(ScoringPass& p) {
-  const ConcealedPungs c = concealed_pungs(p);
-  const bool stands = p.hand.on_discard ? (c.count == 3 && !c.completed_by_discard) || c.count == 4
-                                        : c.count == 3;
-  if (stands) {
+  const GroupFacts& g = p.groups;
+  const int k = g.concealed_pungs;
+  if (p.hand.on_discard ? (k == 3 && !g.pung_completed_by_discard) || k == 4 : k == 3) {
     p.flag(pattern::three_concealed_pungs);
     p.clear(pattern::two_concealed_pungs);
   }
@@ -164,9 +161,8 @@ void full_flush(ScoringPass& p) {
 
 void greater_honours_and_knitted_tiles(ScoringPass& p) {
   if (!form_is(p, kFormHonoursAndKnitted)) return;
-  for (int c = 31; c <= 37; ++c) {
-    if (p.hand.code_count[c] == 0) return;
-  }
+  constexpr std::uint64_t kHonours = std::uint64_t{0x7f} << 31;
+  if ((p.hand.code_mask & kHonours) != kHonours) return;
   p.flag(pattern::greater_honours_and_knitted_tiles);
   p.clear_all(pattern::concealed_hand, pattern::all_types, pattern::lesser_honours_and_knitted_tiles);
 }
@@ -323,8 +319,7 @@ void all_honours(ScoringPass& p) {
 }
 
 void four_concealed_pungs(ScoringPass& p) {
-  const ConcealedPungs c = concealed_pungs(p);
-  if (c.count != 4) return;
+  if (p.groups.concealed_pungs != 4) return;
   if (p.hand.on_discard && p.groups.pair_tile != p.hand.winning_tile) return;
   p.flag(pattern::four_concealed_pungs);
   p.clear_all(pattern::concealed_hand, pattern::all_pungs, pattern::three_concealed_pungs);

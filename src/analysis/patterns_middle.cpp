@@ -32,13 +32,9 @@ namespace {
 bool in_three_suits(const std::array<int, 3>& masks, int last, int step) {
   constexpr std::array<std::array<int, 3>, 6> kOrders = {
       {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
-  for (int n = 1; n <= last; ++n) {
-    for (const auto& o : kOrders) {
-      if ((masks[o[0]] >> n & 1) && (masks[o[1]] >> (n + step) & 1) &&
-          (masks[o[2]] >> (n + 2 * step) & 1)) {
-        return true;
-      }
-    }
+  const int starts = ((1 << (last + 1)) - 1) & ~1;  // bits 1..last
+  for (const auto& o : kOrders) {
+    if ((masks[o[0]] & (masks[o[1]] >> step) & (masks[o[2]] >> (2 * step)) & starts) != 0) return true;
   }
   return false;
 }
@@ -248,7 +244,7 @@ void knitted_straight(ScoringPass& p) {
   const HandFacts& h = p.hand;
   for (const auto& row : knitted_layouts) {
     const bool holds_row =
-        std::all_of(row.begin(), row.begin() + 9, [&](int c) { return h.code_count[c] > 0; });
+        std::all_of(row.begin(), row.begin() + 9, [&](int c) { return (h.code_mask >> c & 1) != 0; });
     if (!holds_row) continue;
     if (std::find(row.begin(), row.begin() + 9, h.winning_tile) != row.begin() + 9) {
       p.clear_all(pattern::edge_wait, pattern::closed_wait, pattern::single_wait);
@@ -260,7 +256,7 @@ void knitted_straight(ScoringPass& p) {
 void lesser_honours_and_knitted_tiles(ScoringPass& p) {
   if (!form_is(p, kFormHonoursAndKnitted)) return;
   int honours = 0;
-  for (int c = 31; c <= 37; ++c) honours += p.hand.code_count[c] > 0;
+  for (int c = 31; c <= 37; ++c) honours += (p.hand.code_mask >> c & 1) != 0;
   if (honours == 5) p.flag(pattern::knitted_straight);
   if (honours < 7) {
     p.flag(pattern::lesser_honours_and_knitted_tiles);

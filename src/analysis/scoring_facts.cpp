@@ -3,10 +3,36 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "analysis/tile_lookup.h"
 
 namespace kokuhyo {
 
-HandFacts read_hand_facts(Game& g) {
+namespace {
+
+// Copies of tile in the rivers and the declared chows, pungs and melded
+// kongs, as count_visible_tiles counts them.
+int visible_copies(const TableState& t, int tile) {
+  int n = 0;
+  for (int s = 0; s < kSeats; ++s) {
+    const int river_count = std::clamp(t.river_counts[s], 0, kRiverCapacity);
+    for (int i = 0; i < river_count; ++i) n += static_cast<unsigned>(t.rivers[s][i]) % 100u == static_cast<unsigned>(tile);
+    for (MeldCode m : t.seat_melds[s]) {
+      if (m == 0) continue;
+      const int low = meld_tile(m);
+      switch (meld_type(m)) {
+        case kMeldChow: n += tile >= low && tile <= low + 2; break;
+        case kMeldPung: n += 3 * (tile == low); break;
+        case kMeldMeldedKong: n += 4 * (tile == low); break;
+        default: break;
+      }
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+HandFacts read_hand_facts(Game& g, VisibleCounts counts) {
   const AnalysisState& a = g.analysis;
   const TableState& t = g.table;
   HandFacts h;
@@ -17,28 +43,35 @@ HandFacts read_hand_facts(Game& g) {
   h.seat_wind = a.scored_seat_wind;
   h.round_wind = a.scored_round_wind;
   h.wait_count = a.scored_wait_count;
-  h.value = a.winning_hand;
   h.all_suited = true;
+  std::array<std::int8_t, 64> code_count{};
   for (int i = 0; i < kHandSlots; ++i) {
-    const int code = h.value[i] % 100;
-    h.code[i] = code;
-    if (code < 0 || code >= kTileCountSize) continue;
-    ++h.code_count[code];
+    const int v = a.winning_hand[i];
+    const SlotFacts& f = kSlotFacts[static_cast<unsigned>(v) < kSlotValues ? v : 0];
+    const int code = f.code & 63;
+    h.code[i] = static_cast<std::int8_t>(code);
+    ++code_count[code];
     h.code_mask |= code_bit(code);
-    ++h.suit_tiles[std::min(tile_suit(code), 3)];
-    if (code < 30) {
-      h.number_mask |= 1 << tile_number(code);
-    } else {
-      h.all_suited = false;
-    }
+    ++h.suit_tiles[std::min<int>(f.suit, 3)];
+    const bool suited = code < 30;
+    h.number_mask |= static_cast<int>(suited) << f.number;
+    h.all_suited &= suited;
+  }
+  for (int i = 0; i < kHandSlots; ++i) {
+    const int c = h.code[i];
+    h.hog_positions += (a.winning_hand[i] < 300) & (c > 0) & (code_count[c] == 4);
   }
   const int seat = std::clamp(a.scored_seat, 0, kSeats - 1);
   h.robbing_kong = t.robbing_kong == 1;
   h.kong_replacement = t.kong_replacement_turn == 1;
   h.wall_count = t.wall_count;
   if (!h.robbing_kong) {
-    count_visible_tiles(g, seat);
-    if (is_playing_tile(h.winning_tile)) h.winning_tile_visible = a.visible_tile_count[h.winning_tile];
+    if (counts == VisibleCounts::kRebuild) {
+      count_visible_tiles(g, seat);
+      if (is_playing_tile(h.winning_tile)) h.winning_tile_visible = a.visible_tile_count[h.winning_tile];
+    } else if (is_playing_tile(h.winning_tile)) {
+      h.winning_tile_visible = visible_copies(t, h.winning_tile);
+    }
   }
   for (MeldCode m : t.seat_melds[seat]) {
     if (m == 0) continue;
@@ -51,8 +84,9 @@ HandFacts read_hand_facts(Game& g) {
   return h;
 }
 
-GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups) {
+GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups, int winning_tile) {
   GroupFacts f;
+  bool chow_takes_winning_tile = false;
   for (int i = 0; i < kScoringGroups; ++i) {
     const int kind = groups[i] / 100;
     const int tile = groups[i] % 100;
@@ -67,6 +101,13 @@ GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups) {
     }
     if (kind < 0 || kind > kGroupMeldedKong) continue;
     ++f.kind_count[kind];
+    if (kind == kGroupConcealedChow && winning_tile >= tile && winning_tile <= tile + 2) {
+      chow_takes_winning_tile = true;
+    }
+    if (kind == kGroupConcealedPung || kind == kGroupConcealedKong) {
+      ++f.concealed_pungs;
+      f.pung_completed_by_discard |= tile == winning_tile;
+    }
     if (kind == kGroupConcealedChow || kind == kGroupMeldedChow) {
       f.chows[f.chow_count++] = tile;
       if (tile < 30) {
@@ -84,6 +125,7 @@ GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups) {
       f.pung_number_mask[tile_suit(tile)] |= 1 << tile_number(tile);
     }
   }
+  f.pung_completed_by_discard &= !chow_takes_winning_tile;
   std::fill(f.suited_pungs.begin() + f.suited_pung_count, f.suited_pungs.end(), 99);
   std::sort(f.suited_pungs.begin(), f.suited_pungs.end());
   std::fill(f.suited_pungs.begin() + f.suited_pung_count, f.suited_pungs.end(), 0);

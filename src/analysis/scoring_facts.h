@@ -18,13 +18,14 @@ struct HandFacts {
   int seat_wind = 0;
   int round_wind = 0;
   int wait_count = 0;
-  std::array<int, kHandSlots> value{};  // winning_hand, ascending
-  std::array<int, kHandSlots> code{};
-  TileCounts code_count{};
-  std::uint64_t code_mask = 0;          // bit code set when the hand holds it
+  std::array<std::int8_t, kHandSlots> code{};  // of winning_hand, ascending
+  std::uint64_t code_mask = 0;                 // bit code set when the hand holds it
   std::array<int, 4> suit_tiles{};      // by suit, 3 = honours
   int number_mask = 0;                  // bit n for each number n of a suit tile
   bool all_suited = false;
+  // Positions holding a kind of which the hand has four, none of them a
+  // kong's slot (two per such kind and copy pair).
+  int hog_positions = 0;
   // The table.
   bool robbing_kong = false;
   bool kong_replacement = false;
@@ -53,14 +54,25 @@ struct GroupFacts {
   int wind_pungs = 0;
   int dragon_pungs = 0;
   int kongs = 0;
+  // Concealed pungs and kongs, and whether one of them has the winning
+  // tile's code with no concealed chow that could have taken the winning
+  // tile instead (so that a win on a discard completed that pung).
+  int concealed_pungs = 0;
+  bool pung_completed_by_discard = false;
 };
 
 constexpr std::uint64_t code_bit(int code) { return std::uint64_t{1} << code; }
 
-// Reads the scoring context of evaluate_win; rebuilds the visible counts for
-// the scored seat unless a robbed kong is being scored.
-HandFacts read_hand_facts(Game& g);
+// How the visible copies of the winning tile are found for Last Tile: by
+// rebuilding the count tables for the scored seat, as evaluate_patterns does,
+// or by counting that tile alone, for the trial scorings of evaluate_win that
+// a final evaluate_patterns always follows.
+enum class VisibleCounts { kRebuild, kWinningTileOnly };
 
-GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups);
+// Reads the scoring context of evaluate_win; looks at the visible counts
+// only when no robbed kong is being scored.
+HandFacts read_hand_facts(Game& g, VisibleCounts counts);
+
+GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups, int winning_tile);
 
 }  // namespace kokuhyo

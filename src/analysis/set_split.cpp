@@ -5,34 +5,38 @@ namespace kokuhyo {
 namespace {
 
 // Lowest number first: a decomposition that starts three chows at one number
-// can take three pungs instead, so the chows starting at n are the count of n
-// modulo 3 (all of it when pungs are not allowed) and the split is forced.
-bool take_sets(SuitCounts c, SetRule rule) {
+// can take three pungs instead, so the chows starting at n are what the
+// chows from n - 1 and n - 2 leave of n, modulo 3 (all of it when pungs are
+// not allowed), and the split is forced. `minus` takes two tiles (the pair)
+// off number pair_at.
+bool take_sets(const SuitCounts& c, SetRule rule, int plus, int pair_at) {
+  int from_one_below = 0;  // chows started at n - 1, still needing n
+  int from_two_below = 0;  // chows started at n - 2, still needing n
   for (int n = 1; n <= 9; ++n) {
-    const int chows = rule.pungs ? c[n] % 3 : c[n];
-    if (chows == 0) continue;
-    if (!rule.chows || c[n + 1] < chows || c[n + 2] < chows) return false;
-    c[n + 1] -= chows;
-    c[n + 2] -= chows;
+    const int left = c[n] + (n == plus) - 2 * (n == pair_at) - from_one_below - from_two_below;
+    if (left < 0) return false;
+    const int chows = rule.pungs ? left % 3 : left;
+    if (chows > 0 && (!rule.chows || n > 7)) return false;
+    from_two_below = from_one_below;
+    from_one_below = chows;
   }
   return true;
 }
 
 }  // namespace
 
-bool splits_into_sets(const SuitCounts& c, SetRule rule) { return take_sets(c, rule); }
+bool splits_into_sets(const SuitCounts& c, SetRule rule, int plus) {
+  return take_sets(c, rule, plus, 0);
+}
 
-bool splits_into_sets_and_pair(const SuitCounts& c, SetRule rule) {
+bool splits_into_sets_and_pair(const SuitCounts& c, SetRule rule, int plus) {
   // Every set's numbers add up to a multiple of 3, so the pair's number p
   // satisfies 2p = sum (mod 3), that is p = 2 x sum (mod 3).
-  int weighted = 0;
+  int weighted = plus;
   for (int n = 1; n <= 9; ++n) weighted += n * c[n];
   const int pair_residue = (2 * weighted) % 3;
-  for (int p = 1; p <= 9; ++p) {
-    if (c[p] < 2 || p % 3 != pair_residue) continue;
-    SuitCounts rest = c;
-    rest[p] -= 2;
-    if (take_sets(rest, rule)) return true;
+  for (int p = pair_residue == 0 ? 3 : pair_residue; p <= 9; p += 3) {
+    if (c[p] + (p == plus) >= 2 && take_sets(c, rule, plus, p)) return true;
   }
   return false;
 }

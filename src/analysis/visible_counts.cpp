@@ -3,47 +3,49 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "analysis/tile_lookup.h"
 
 namespace kokuhyo {
 
 namespace {
 
-// Only tiles are counted: an emptied river entry (0) or a stray code adds
-// nothing, so the entries 0, 10, 20 and 30 that neighbour tests read past the
-// ends of a suit stay 0.
-void add_copies(TileCounts& counts, int code, int copies) {
-  if (is_playing_tile(code)) counts[code] += copies;
-}
+// Copies a declared meld shows, by MeldType: at its tile, and at each of the
+// two tiles above it (a chow). Empty entries and concealed kongs show none.
+constexpr std::array<int, 5> kShownAtTile = {0, 1, 3, 0, 4};
+constexpr std::array<int, 5> kShownAbove = {0, 1, 0, 0, 0};
 
 }  // namespace
 
 void count_visible_tiles(Game& g, int seat) {
   const TableState& t = g.table;
-  TileCounts& visible = g.analysis.visible_tile_count;
-  visible.fill(0);
+  // Tallied by code first, so that no entry needs a test on its way in;
+  // only the tiles are kept. An emptied river entry (0) or a stray code adds
+  // nothing, and the entries 0, 10, 20 and 30 that neighbour tests read past
+  // the ends of a suit stay 0.
+  std::array<int, 104> tally{};
   for (int s = 0; s < kSeats; ++s) {
     const int river_count = std::clamp(t.river_counts[s], 0, kRiverCapacity);
-    for (int i = 0; i < river_count; ++i) add_copies(visible, t.rivers[s][i] % 100, 1);
+    for (int i = 0; i < river_count; ++i) ++tally[static_cast<unsigned>(t.rivers[s][i]) % 100u];
     for (MeldCode m : t.seat_melds[s]) {
-      const int tile = meld_tile(m);
-      switch (meld_type(m)) {
-        case kMeldChow:
-          for (int k = 0; k < 3; ++k) add_copies(visible, tile + k, 1);
-          break;
-        case kMeldPung: add_copies(visible, tile, 3); break;
-        case kMeldMeldedKong: add_copies(visible, tile, 4); break;
-        default: break;  // a concealed kong stays hidden; 0 is no meld
-      }
+      const unsigned u = static_cast<unsigned>(m);
+      const unsigned type = u % 1000u / 100u;
+      const unsigned tile = u % 100u;
+      if (type > 4) continue;
+      tally[tile] += kShownAtTile[type];
+      tally[tile + 1] += kShownAbove[type];
+      tally[tile + 2] += kShownAbove[type];
     }
   }
+  TileCounts& visible = g.analysis.visible_tile_count;
+  for (int c = 0; c < kTileCountSize; ++c) visible[c] = kTileFacts[c].playing ? tally[c] : 0;
   TileCounts& known = g.analysis.known_tile_count;
   known = visible;
   if (seat < 0 || seat >= kSeats) return;
   for (int v : t.seat_hands[seat]) {
-    if (is_playing_tile(v)) ++known[v];
+    if (v > 0 && v < kTileCountSize) known[v] += kTileFacts[v].playing;
   }
   for (MeldCode m : t.seat_melds[seat]) {
-    if (meld_type(m) == kMeldConcealedKong) add_copies(known, meld_tile(m), 4);
+    if (meld_type(m) == kMeldConcealedKong && is_playing_tile(meld_tile(m))) known[meld_tile(m)] += 4;
   }
 }
 

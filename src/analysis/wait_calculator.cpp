@@ -1,27 +1,46 @@
 // find_waits: the winning tiles of 13 tiles in the five hand forms.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "analysis/analysis.h"
 #include "analysis/knitted_shape.h"
 #include "analysis/set_split.h"
+#include "analysis/tile_lookup.h"
 #include "analysis/tile_tables.h"
 
 namespace kokuhyo {
 
 namespace {
 
-// The 34 kinds a wait can be, ascending.
-constexpr std::array<int, 34> kKinds = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13,
-                                        14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26,
-                                        27, 28, 29, 31, 32, 33, 34, 35, 36, 37};
+using CodeMask = std::uint64_t;  // bit c for tile code c
+
+constexpr CodeMask mask_of(const int* begin, const int* end) {
+  CodeMask m = 0;
+  for (const int* c = begin; c != end; ++c) m |= CodeMask{1} << *c;
+  return m;
+}
+
+constexpr CodeMask kOrphanMask = mask_of(orphans.data(), orphans.data() + orphans.size());
+
+// Per row of knitted_layouts: its nine suit tiles, and all sixteen codes.
+constexpr std::array<CodeMask, 6> knitted_masks(int length) {
+  std::array<CodeMask, 6> m{};
+  for (int r = 0; r < 6; ++r) m[r] = mask_of(knitted_layouts[r].data(), knitted_layouts[r].data() + length);
+  return m;
+}
+constexpr std::array<CodeMask, 6> kKnittedNine = knitted_masks(9);
+constexpr std::array<CodeMask, 6> kKnittedRow = knitted_masks(16);
 
 // The 13 tiles under test and their tallies.
 struct Thirteen {
-  std::array<int, 13> value{};    // slot values, meld marks kept
-  TileCounts unmarked{};          // concealed copies per code
-  TileCounts held{};              // copies per code, a declared kong as four
-  int marked_slots = 0;           // of all 14 slots, the skipped one included
-  // Counts per mark (0 concealed, 1..4 MeldType) and suit (3 honours).
+  std::array<int, 13> value{};  // slot values, meld marks kept
+  TileCounts unmarked{};        // concealed copies per code
+  TileCounts held{};            // copies per code, a declared kong as four
+  CodeMask unmarked_mask = 0;   // codes held concealed
+  int marked_slots = 0;         // of all 14 slots, the skipped one included
+  // Counts of the numbers of each suit (3 = honours): the concealed tiles,
+  // and those of declared melds by MeldType (1..4).
   std::array<std::array<SuitCounts, 4>, 5> segment{};
   std::array<std::array<int, 4>, 5> segment_tiles{};
 };
@@ -35,19 +54,21 @@ bool read_thirteen(const AnalysisState& a, Thirteen& t) {
     const int v = a.analysis_hand[slot];
     if (v >= 100) ++t.marked_slots;
     if (slot == a.skip_slot) continue;
-    const int code = v % 100;
-    const int mark = v / 100;
-    if (v < 0 || mark > kMeldMeldedKong || !is_playing_tile(code)) return false;
+    if (v < 0 || v >= kSlotValues) return false;
+    const SlotFacts& f = kSlotFacts[v];
+    if (!f.playing) return false;
+    const int mark = f.mark;
+    const int code = f.code;
     t.value[n++] = v;
     ++t.held[code];
-    if (mark == 0) ++t.unmarked[code];
-    t.segment[mark][tile_suit(code)][tile_number(code)] += 1;
-    t.segment_tiles[mark][tile_suit(code)] += 1;
-  }
-  for (int code = 1; code < kTileCountSize; ++code) {
-    const int kong_slots = t.segment[kMeldConcealedKong][tile_suit(code)][tile_number(code)] +
-                           t.segment[kMeldMeldedKong][tile_suit(code)][tile_number(code)];
-    if (kong_slots > 0) ++t.held[code];  // the kong's implied fourth tile
+    if (mark == 0) {
+      ++t.unmarked[code];
+      t.unmarked_mask |= CodeMask{1} << code;
+    } else if (mark >= kMeldConcealedKong && t.segment[mark][f.suit][f.number] == 0) {
+      ++t.held[code];  // the kong's implied fourth tile, once per kong
+    }
+    t.segment[mark][f.suit][f.number] += 1;
+    t.segment_tiles[mark][f.suit] += 1;
   }
   return true;
 }
@@ -67,53 +88,71 @@ bool is_wait(const AnalysisState& a, int tile) {
          a.waits.begin() + a.wait_count;
 }
 
+// How one segment of tiles stands on its own.
+struct SegmentStatus {
+  bool bad = false;   // cannot be split
+  bool pair = false;  // splits into sets and the pair
+};
+
+SegmentStatus segment_status(const SuitCounts& counts, int tiles, SetRule rule) {
+  switch (tiles % 3) {
+    case 0: return {tiles > 0 && !splits_into_sets(counts, rule), false};
+    case 2: return {!splits_into_sets_and_pair(counts, rule), true};
+    default: return {true, false};
+  }
+}
+
 // Standard form. The tiles of one mark and suit never share a set with
 // others, so each such segment must split on its own: all into sets, except
 // one that holds the pair as well. Only the candidate's own concealed
-// segment changes from one candidate to the next.
+// segment changes from one candidate to the next, and a candidate can only
+// join a set with a concealed tile of its suit at most two numbers away.
 void standard_waits(AnalysisState& a, const Thirteen& t) {
   int bad = 0;
   int pairs = 0;
-  std::array<int, 4> concealed_bad{};
-  std::array<int, 4> concealed_pair{};
+  std::array<SegmentStatus, 4> concealed{};
   for (int mark = 0; mark <= kMeldMeldedKong; ++mark) {
     for (int suit = 0; suit < 4; ++suit) {
       const int n = t.segment_tiles[mark][suit];
-      const SetRule rule = set_rule(mark, suit);
-      int is_bad = 0;
-      int is_pair = 0;
-      if (n % 3 == 0) {
-        is_bad = n > 0 && !splits_into_sets(t.segment[mark][suit], rule);
-      } else if (n % 3 == 2) {
-        is_pair = 1;
-        is_bad = !splits_into_sets_and_pair(t.segment[mark][suit], rule);
-      } else {
-        is_bad = 1;
-      }
-      bad += is_bad;
-      pairs += is_pair;
-      if (mark == 0) {
-        concealed_bad[suit] = is_bad;
-        concealed_pair[suit] = is_pair;
-      }
+      if (n == 0) continue;
+      const SegmentStatus s = segment_status(t.segment[mark][suit], n, set_rule(mark, suit));
+      bad += s.bad;
+      pairs += s.pair;
+      if (mark == 0) concealed[suit] = s;
     }
   }
-  for (int c : kKinds) {
-    if (t.held[c] >= 4) continue;
-    const int suit = tile_suit(c);
-    if (bad - concealed_bad[suit] > 0) continue;
-    const int other_pairs = pairs - concealed_pair[suit];
+  for (int suit = 0; suit < 4; ++suit) {
+    if (bad - concealed[suit].bad > 0) continue;
+    const int other_pairs = pairs - concealed[suit].pair;
     const int n = t.segment_tiles[0][suit] + 1;
-    SuitCounts counts = t.segment[0][suit];
-    ++counts[tile_number(c)];
-    const SetRule rule = set_rule(0, suit);
-    bool complete = false;
-    if (n % 3 == 0) {
-      complete = other_pairs == 1 && splits_into_sets(counts, rule);
-    } else if (n % 3 == 2) {
-      complete = other_pairs == 0 && splits_into_sets_and_pair(counts, rule);
+    if (n % 3 == 1 || other_pairs != (n % 3 == 0 ? 1 : 0)) continue;
+    const SuitCounts& held = t.segment[0][suit];
+    // Every set's numbers add up to a multiple of 3 and a pair's to 2p, which
+    // rules out most candidates before any split is tried.
+    int near = 0;    // bit k: a number k of the suit that a set could take
+    int paired = 0;  // bit k: two or more of number k held
+    int weighted = 0;
+    for (int k = 1; k <= 9; ++k) {
+      if (held[k] == 0) continue;
+      near |= suit == 3 ? 1 << k : (0b11111 << k) >> 2;
+      if (held[k] >= 2) paired |= 1 << k;
+      weighted += k * held[k];
     }
-    if (complete) add_wait(a, c);
+    constexpr std::array<int, 3> kNumbersByResidue = {0b1001001000, 0b0010010010, 0b0100100100};
+    const SetRule rule = set_rule(0, suit);
+    for (int k = 1; k <= (suit == 3 ? 7 : 9); ++k) {
+      const int c = 10 * suit + k;
+      if (!(near >> k & 1) || t.held[c] >= 4) continue;
+      bool complete = false;
+      if (n % 3 == 0) {
+        complete = (weighted + k) % 3 == 0 && splits_into_sets(held, rule, k);
+      } else {
+        const int pairs_here = (paired | (held[k] >= 1 ? 1 << k : 0)) &
+                               kNumbersByResidue[(2 * (weighted + k)) % 3];
+        complete = pairs_here != 0 && splits_into_sets_and_pair(held, rule, k);
+      }
+      if (complete) add_wait(a, c);
+    }
   }
 }
 
@@ -122,10 +161,10 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
 bool seven_pairs_waits(AnalysisState& a, const Thirteen& t) {
   int pairs = 0;
   int single = 0;
-  for (int c : kKinds) {
+  for (CodeMask m = t.unmarked_mask; m != 0; m &= m - 1) {
+    const int c = std::countr_zero(m);
     const int n = t.unmarked[c];
-    if (n >= 2) ++pairs;
-    if (n == 4) ++pairs;
+    pairs += (n >= 2) + (n == 4);
     if (n == 1 || n == 3) single = c;
   }
   if (pairs != 6) return false;
@@ -138,8 +177,8 @@ bool seven_pairs_waits(AnalysisState& a, const Thirteen& t) {
   return true;
 }
 
-// The tiles left once one copy of each knitted tile of row that the hand
-// holds is set aside; returns how many of the nine it holds.
+// The tiles left, ascending, once one copy of each knitted tile of row that
+// the hand holds is set aside; returns how many of the nine it holds.
 int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::array<int, 13>& rest,
                       int& rest_count) {
   TileCounts spare = t.unmarked;
@@ -164,7 +203,9 @@ int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::ar
 }
 
 void knitted_straight_waits(AnalysisState& a, const Thirteen& t) {
-  for (const auto& row : knitted_layouts) {
+  for (int r = 0; r < 6; ++r) {
+    if (bit_count(t.unmarked_mask & kKnittedNine[r]) < 8) continue;
+    const auto& row = knitted_layouts[r];
     std::array<int, 13> rest{};
     int rest_count = 0;
     const int matched = knitted_leftovers(t, row, rest, rest_count);
@@ -178,10 +219,11 @@ void knitted_straight_waits(AnalysisState& a, const Thirteen& t) {
       add_wait(a, *missing);
       a.hand_form = kFormKnittedStraight;
       return;
-    } else if (matched == 9 && rest_count == 4) {
+    }
+    if (matched == 9 && rest_count == 4) {
       bool any = false;
-      for (int c : kKinds) {
-        if (t.held[c] >= 4) continue;
+      for (int c = 1; c < kTileCountSize; ++c) {
+        if (!is_playing_tile(c) || t.held[c] >= 4) continue;
         std::array<int, 5> five = {rest[0], rest[1], rest[2], rest[3], c};
         std::sort(five.begin(), five.end());
         if (split_pair_and_set(five).found) {
@@ -197,17 +239,12 @@ void knitted_straight_waits(AnalysisState& a, const Thirteen& t) {
   }
 }
 
-bool is_orphan(int code) { return std::find(orphans.begin(), orphans.end(), code) != orphans.end(); }
-
 bool thirteen_orphans_waits(AnalysisState& a, const Thirteen& t) {
-  int kinds = 0;
-  for (int v : t.value) {
-    if (!is_orphan(v)) return false;
-  }
+  if ((t.unmarked_mask & ~kOrphanMask) != 0) return false;
   for (int c : orphans) {
     if (t.unmarked[c] > 2) return false;
-    if (t.unmarked[c] > 0) ++kinds;
   }
+  const int kinds = bit_count(t.unmarked_mask);
   if (kinds == 13) {
     for (int c : orphans) add_wait(a, c);
   } else if (kinds == 12) {
@@ -221,12 +258,12 @@ bool thirteen_orphans_waits(AnalysisState& a, const Thirteen& t) {
   return true;
 }
 
+// Thirteen different codes of one row: the three codes it lacks.
 void honours_and_knitted_waits(AnalysisState& a, const Thirteen& t) {
-  for (const auto& row : knitted_layouts) {
-    int in_row = 0;
-    for (int c : row) in_row += t.unmarked[c] == 1;
-    if (in_row != 13) continue;
-    for (int c : row) {
+  if (bit_count(t.unmarked_mask) != 13) return;
+  for (int r = 0; r < 6; ++r) {
+    if ((t.unmarked_mask & ~kKnittedRow[r]) != 0) continue;
+    for (int c : knitted_layouts[r]) {
       if (t.unmarked[c] == 0) add_wait(a, c);
     }
     a.hand_form = kFormHonoursAndKnitted;

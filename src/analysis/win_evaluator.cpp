@@ -65,7 +65,7 @@ void recheck_seven_pairs(Game& g, int seat, const HandSlots& h) {
   AnalysisState& a = g.analysis;
   if (a.win_has_open_meld != 0 || a.hand_form != kFormStandard || !is_seven_pairs(h)) return;
   std::array<int, kScoringGroups> groups{};
-  if (three_quads(h) && split_into_groups(h, 0, groups)) return;
+  if (three_quads(h) && GroupSearch(h).split(0, groups)) return;
   if (g.settings.combination_rules.seven_pairs_with_size_patterns == 0 &&
       g.table.seat_hand_records[seat].claimed_count == 0 && doubled_chows_in_one_range(h)) {
     return;
@@ -113,30 +113,46 @@ void knitted_groups(AnalysisState& a) {
 }
 
 // Scores each search order's split and keeps the best, the lowest order
-// among equals. Orders that find the same split score alike.
+// among equals; the pattern table is left for the caller's own scoring. A
+// split's points depend only on which groups it holds, not on their order,
+// so orders that find the same groups score alike, and when all six find
+// the same groups there is nothing to choose and nothing to score.
 void choose_best_split(Game& g) {
   AnalysisState& a = g.analysis;
-  const HandFacts hand = read_hand_facts(g);
-  std::array<int, kScoringGroups> best{};
-  std::array<int, kScoringGroups> previous{};
-  int best_total = -1;
-  int previous_total = -1;
+  const GroupSearch search(a.winning_hand);
+  std::array<GroupSplit, kMaxSplits> splits;  // filled by all_splits
+  const int count = search.all_splits(splits);
+  std::array<std::array<int, kScoringGroups>, kSearchOrderCount> by_order{};
+  std::array<std::array<int, kScoringGroups>, kSearchOrderCount> distinct;
+  std::array<int, kSearchOrderCount> first_order{};
+  int distinct_count = 0;
   for (int order = 0; order < kSearchOrderCount; ++order) {
-    std::array<int, kScoringGroups> groups{};
-    split_into_groups(a.winning_hand, order, groups);
-    int total = previous_total;
-    if (order == 0 || groups != previous) {
-      total = run_pattern_blocks(a.pattern_table, hand, read_group_facts(groups),
-                                 g.settings.combination_rules);
+    if (count > 0) {
+      by_order[order] = first_split_of_order(splits, count, order).groups;
+    } else if (count < 0) {
+      search.split(order, by_order[order]);
     }
+    std::array<int, kScoringGroups> multiset = by_order[order];
+    std::sort(multiset.begin(), multiset.end());
+    bool seen = false;
+    for (int i = 0; i < distinct_count && !seen; ++i) seen = distinct[i] == multiset;
+    if (seen) continue;
+    distinct[distinct_count] = multiset;
+    first_order[distinct_count++] = order;
+  }
+  a.best_groups = by_order[0];
+  if (distinct_count < 2) return;
+  const HandFacts hand = read_hand_facts(g, VisibleCounts::kWinningTileOnly);
+  int best_total = -1;
+  for (int i = 0; i < distinct_count; ++i) {
+    const auto& groups = by_order[first_order[i]];
+    const int total = run_pattern_blocks(a.pattern_table, hand, read_group_facts(groups, hand.winning_tile),
+                                         g.settings.combination_rules, false);
     if (total > best_total) {
       best_total = total;
-      best = groups;
+      a.best_groups = groups;
     }
-    previous = groups;
-    previous_total = total;
   }
-  a.best_groups = best;
 }
 
 }  // namespace
