@@ -1,6 +1,7 @@
 #include "resources/sheet_cells.h"
 
 #include "analysis/pattern_table.h"
+#include "core/characters.h"
 
 namespace kokuhyo {
 
@@ -104,7 +105,7 @@ void add_balloons_and_labels(CellList& l) {
 void add_names_markers_dice(CellList& l) {
   for (int seat = 0; seat < kSeats; ++seat) {
     for (int c = 0; c < kCharacters; ++c) {
-      l.text(name_plate_facing(seat, c), kCharacterNames[c], TextStyle::kNameDark, seat);
+      l.text(name_plate_facing(seat, c), character_profiles[c].name, TextStyle::kNameDark, seat);
     }
   }
   for (int orientation = 0; orientation < 4; ++orientation) {
@@ -122,14 +123,14 @@ struct GenderedNames {
   std::array<std::string, kCharacters + 1> text;
   GenderedNames() {
     for (int c = 0; c < kCharacters; ++c) {
-      text[c] = std::string(kCharacterNames[c]) + (kCharacterFemale[c] ? "(女)" : "(男)");
+      text[c] = std::string(character_profiles[c].name) + (character_profiles[c].female ? "(女)" : "(男)");
     }
-    text[kFemalePlayerPlateRow] = std::string(kCharacterNames[0]) + "(女)";
+    text[kFemalePlayerPlateRow] = std::string(character_profiles[0].name) + "(女)";
   }
 };
 
 void add_plates(CellList& l, const GenderedNames& g) {
-  for (int c = 0; c < kCharacters; ++c) l.text(name_plate(c), kCharacterNames[c], TextStyle::kNameLight);
+  for (int c = 0; c < kCharacters; ++c) l.text(name_plate(c), character_profiles[c].name, TextStyle::kNameLight);
   for (int row = 0; row <= kFemalePlayerPlateRow; ++row) {
     l.text(gendered_name_plate(row), g.text[row], TextStyle::kNameLight);
   }

@@ -355,12 +355,4 @@ struct CellEntry {
 // the list; no two other cells overlap.
 const std::vector<CellEntry>& sheet_cells();
 
-// The seven names on the plates, by CharacterId, and whether each voice is
-// female (the player's plate comes in both).
-inline constexpr std::array<std::string_view, kCharacters> kCharacterNames = {
-    "あなた", "千早", "順平", "刻子", "平太", "静香", "一徹",
-};
-inline constexpr std::array<bool, kCharacters> kCharacterFemale = {false, true,  false, true,
-                                                                   false, true,  false};
-
 }  // namespace kokuhyo
