@@ -181,7 +181,9 @@ TEST_F(SheetsTest, CellsArePaintedAndKeyMagentaLiesOnlyOutsideThem) {
     }
     const bool plain = e.art == Art::kSwatch || e.art == Art::kShadow ||
                        (e.art == Art::kCloth && e.look == 0) || e.art == Art::kPart;
-    if (!plain) EXPECT_GE(colours.size(), 2u) << describe(c) << " holds no ink";
+    if (!plain) {
+      EXPECT_GE(colours.size(), 2u) << describe(c) << " holds no ink";
+    }
   }
   for (int i = 0; i < kBitmapSheets; ++i) {
     const Surface& s = (*sheets_)[i];
