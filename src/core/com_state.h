@@ -83,10 +83,12 @@ struct ComState {
   // protectors of the deciding stage.
   std::array<std::array<int, 5 + kHandSlots>, kSeats> decision_groups{};
 
-  // The decomposition search's results for the hand given to its last call.
-  std::array<DecompositionRow, kDecompositionRows> decompositions{};
-  std::array<int, kDecompositionRows> decomposition_scores{};
+  // The decomposition search's result for the hand given to its last call:
+  // the number of the chosen row (its five step digits in base 5), its blocks
+  // and its score.
   int best_decomposition = 0;
+  DecompositionRow best_decomposition_row{};
+  int best_decomposition_score = 0;
 
   // safe_marks_live as it stood at the start of the current discard
   // decision, by seat and tile code (1 = safe against that seat).

@@ -77,11 +77,9 @@ void expect_same_as_reference(Game& g, int seat, const HandSlots& hand) {
   const Reference ref = reference_search(hand, melds, g.analysis.visible_tile_count);
   g.com.working_hand = hand;
   find_best_decomposition(g, seat);
-  ASSERT_EQ(g.com.best_decomposition, ref.best);
-  for (int r = 0; r < kDecompositionRows; ++r) {
-    ASSERT_EQ(g.com.decomposition_scores[r], ref.scores[r]) << "row " << r;
-    ASSERT_EQ(g.com.decompositions[r], ref.rows[r]) << "row " << r;
-  }
+  EXPECT_EQ(g.com.best_decomposition, ref.best);
+  EXPECT_EQ(g.com.best_decomposition_row, ref.rows[ref.best]);
+  EXPECT_EQ(g.com.best_decomposition_score, ref.scores[ref.best]);
 }
 
 struct DecompositionCase {
@@ -107,8 +105,8 @@ TEST_P(DecompositionTable, ChosenRowAndScoreMatchTheReference) {
   const HandSlots hand = test::hand(c.hand);
   expect_same_as_reference(*g, 1, hand);
   EXPECT_EQ(g->com.best_decomposition, c.best_row);
-  EXPECT_EQ(g->com.decomposition_scores[c.best_row], c.best_score);
-  EXPECT_EQ(g->com.decompositions[c.best_row], c.row);
+  EXPECT_EQ(g->com.best_decomposition_score, c.best_score);
+  EXPECT_EQ(g->com.best_decomposition_row, c.row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Decomposition, MatchesTheReferenceOnRandomSmallHands) {
   std::mt19937 rng(7);
   auto g = test::com_game();
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 300; ++round) {
     g->analysis.visible_tile_count = {};
     g->table.seat_melds[2] = {};
     const int melds = static_cast<int>(rng() % 5);
@@ -174,7 +172,7 @@ TEST(Decomposition, ChowScoresLikeAPungWhilePungsArePreferred) {
   g->com.prefer_pungs = 1;
   g->com.working_hand = test::hand("123m");
   find_best_decomposition(*g, 0);
-  EXPECT_EQ(g->com.decomposition_scores[g->com.best_decomposition], 13);
+  EXPECT_EQ(g->com.best_decomposition_score, 13);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ int declared_pungs_and_kongs(const Game& g, int seat) {
 
 void record_decision_groups(Game& g, int seat) {
   auto& out = g.com.decision_groups[seat];
-  const DecompositionRow& row = g.com.decompositions[g.com.best_decomposition];
+  const DecompositionRow& row = g.com.best_decomposition_row;
   std::copy(row.begin(), row.end(), out.begin());
   std::copy(g.com.working_hand.begin(), g.com.working_hand.end(), out.begin() + row.size());
 }

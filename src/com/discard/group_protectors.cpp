@@ -9,9 +9,7 @@ namespace kokuhyo {
 
 namespace {
 
-const DecompositionRow& best_row(const Game& g) {
-  return g.com.decompositions[g.com.best_decomposition];
-}
+const DecompositionRow& best_row(const Game& g) { return g.com.best_decomposition_row; }
 
 bool holds(const HandSlots& hand, int t) {
   return std::find(hand.begin(), hand.end(), t) != hand.end();

@@ -291,9 +291,18 @@ void ready_hand_discard(Game& g, int seat) {
   SeatHandRecord& rec = g.table.seat_hand_records[seat];
   Evals& ev = rec.ready_evals;
   ev = {};
+  // Only concealed tiles are thrown; an empty slot is no throw. Throwing
+  // either of two copies leaves the same tiles, so each tile is scored once,
+  // at its last slot: the what-ifs then end, as slot by slot, on the last
+  // throw that leaves a ready hand, whose counts the later rules read.
   for (int i = 0; i < kHandSlots; ++i) {
-    // Only concealed tiles are thrown; an empty slot is no throw.
-    if (is_playing_tile(hand[i])) evaluate_throw(g, seat, i, ev[i]);
+    const bool copy_later = std::find(hand.begin() + i + 1, hand.end(), hand[i]) != hand.end();
+    if (is_playing_tile(hand[i]) && !copy_later) evaluate_throw(g, seat, i, ev[i]);
+  }
+  for (int i = 0; i < kHandSlots; ++i) {
+    if (!is_playing_tile(hand[i])) continue;
+    const auto last = std::find(hand.rbegin(), hand.rend(), hand[i]);
+    ev[i] = ev[kHandSlots - 1 - (last - hand.rbegin())];
   }
   rec.ready_discard_found = std::any_of(ev.begin(), ev.end(), [](const ReadyDiscardEval& e) {
     return e.max_live > 0 || e.min_live > 0;
