@@ -37,4 +37,18 @@ void set_flat_distance(Game& g, int seat, int d);
 // The concealed tiles 1..48 of a hand, ascending.
 std::vector<int> concealed_tiles(const HandSlots& slots);
 
+// A table as play leaves it, drawn from a shuffled wall of 136 tiles and the
+// flowers: every seat holds 14 slots (melds first declared from the wall, a
+// kong keeping three marked slots), rivers and discard histories of a few
+// tiles, a wall of 0..80 tiles left, safe marks and distance tables built.
+// About one hand in four is one tile from a complete hand, so that many
+// throws leave it ready; flowers stay in a hand now and then, and a claim
+// turn follows a claimed meld now and then. Targets of seats with four melds
+// are set as an earlier selection would have left them.
+struct RandomTable {
+  unsigned seed = 1;
+  bool flowers = true;
+};
+void deal_random_table(Game& g, const RandomTable& options);
+
 }  // namespace kokuhyo::test
