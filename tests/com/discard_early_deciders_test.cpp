@@ -78,8 +78,8 @@ class DecideDefenceFolding : public testing::TestWithParam<FoldCase> {};
 TEST_P(DecideDefenceFolding, FoldsWhenTheWallIsShortForTheDistance) {
   const FoldCase& c = GetParam();
   auto g = test::com_game();
-  prepare(*g, "123m 456p 789s 3s 5s", c.declared ? std::vector{test::pung_meld(32)}
-                                                       : std::vector<MeldCode>{});
+  prepare(*g, "123m 456p 789s 3s 5s",
+          c.declared ? std::vector{test::pung_meld(32)} : std::vector<MeldCode>{});
   g->table.wall_count = c.wall;
   g->com.decision_records[1].best_distance = c.distances;
   SeatHandRecord& rec = g->table.seat_hand_records[1];
@@ -138,27 +138,27 @@ constexpr const char* kHonoursSeen = "1111z 2222z 3333z";
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DecideDefenceTiles,
-    testing::Values(
-        DeadTileCase{"FewHonoursSeenTakesNothing", "7z 234m 456p 789s 5s 5s 1p", "1111z 2222z 777z",
-                     nullptr, 0},
-        DeadTileCase{"HonourAccountedFor", "7z 234m 456p 789s 5s 5s 1p",
-                     "1111z 2222z 777z 3333z", "7z", 0},
-        DeadTileCase{"FourHonourKindsAccountedFor", "4z 5z 6z 7z 19m 19p 19s 5s 5s",
-                     "444z 555z 666z 777z", "4z", 0},
-        // 5m with 4m and 6m all accounted for.
-        DeadTileCase{"SuitTileBetweenDeadNeighbours", "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
-                     "1111z 2222z 3333z 555m 4444m 6666m", "5m", 10},
-        // 2m: only 3m is checked (no 1m), case 10.
-        DeadTileCase{"RankTwoSkipsBelow", "2m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
-                     "1111z 2222z 3333z 222m 3333m", "2m", 10},
-        // 5m with 3m and 6m dead, 4m alive: case 11.
-        DeadTileCase{"TwoBelowAndOneAbove", "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
-                     "1111z 2222z 3333z 555m 3333m 6666m", "5m", 11},
-        // 5m with 4m and 7m dead, 6m alive: case 12.
-        DeadTileCase{"OneBelowAndTwoAbove", "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
-                     "1111z 2222z 3333z 555m 4444m 7777m", "5m", 12},
-        DeadTileCase{"NothingAccountedFor", "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p", kHonoursSeen,
-                     nullptr, 0}),
+    testing::Values(DeadTileCase{"FewHonoursSeenTakesNothing", "7z 234m 456p 789s 5s 5s 1p",
+                                 "1111z 2222z 777z", nullptr, 0},
+                    DeadTileCase{"HonourAccountedFor", "7z 234m 456p 789s 5s 5s 1p",
+                                 "1111z 2222z 777z 3333z", "7z", 0},
+                    DeadTileCase{"FourHonourKindsAccountedFor", "4z 5z 6z 7z 19m 19p 19s 5s 5s",
+                                 "444z 555z 666z 777z", "4z", 0},
+                    // 5m with 4m and 6m all accounted for.
+                    DeadTileCase{"SuitTileBetweenDeadNeighbours",
+                                 "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
+                                 "1111z 2222z 3333z 555m 4444m 6666m", "5m", 10},
+                    // 2m: only 3m is checked (no 1m), case 10.
+                    DeadTileCase{"RankTwoSkipsBelow", "2m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
+                                 "1111z 2222z 3333z 222m 3333m", "2m", 10},
+                    // 5m with 3m and 6m dead, 4m alive: case 11.
+                    DeadTileCase{"TwoBelowAndOneAbove", "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
+                                 "1111z 2222z 3333z 555m 3333m 6666m", "5m", 11},
+                    // 5m with 4m and 7m dead, 6m alive: case 12.
+                    DeadTileCase{"OneBelowAndTwoAbove", "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
+                                 "1111z 2222z 3333z 555m 4444m 7777m", "5m", 12},
+                    DeadTileCase{"NothingAccountedFor", "5m 2p 8p 23s 68s 1p 9p 6p 4p 3p 7p",
+                                 kHonoursSeen, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // While folding: what the other seats have just thrown.
@@ -191,10 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         SafeTileCase{"NextSeatsLastDiscard", "4m 6p 7s 2z", {"6p 1m", "", "4m", "9s"}, "4m", 4},
         // Three visible: not at case 0, but an honour at case 1.
         SafeTileCase{"VisibleHonourAtCase1", "4m 6p 7s 2z", {"22z 2z", "", "", ""}, "2z", 1},
-        SafeTileCase{"ThreeVisibleSuitTileAtCase20", "4m 6p 7s 2z", {"66p 6p", "", "", ""}, "6p",
-                     20},
-        SafeTileCase{"DiscardedByAllThree", "4m 6p 7s 2z", {"7s 1m", "", "7s 9m", "7s 8m"}, "7s",
-                     10},
+        SafeTileCase{
+            "ThreeVisibleSuitTileAtCase20", "4m 6p 7s 2z", {"66p 6p", "", "", ""}, "6p", 20},
+        SafeTileCase{
+            "DiscardedByAllThree", "4m 6p 7s 2z", {"7s 1m", "", "7s 9m", "7s 8m"}, "7s", 10},
         SafeTileCase{"NothingMatches", "4m 6p 7s 2z", {"1m", "", "2m", "3m"}, nullptr, 0},
         SafeTileCase{"EmptyRiversMatchNothing", "4m 6p 7s 2z", {"", "", "", ""}, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -244,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RuleFallback, SuitCountsSkipFlowersAndEmptySlots) {
-  EXPECT_EQ(count_tiles_by_suit(test::hand("12p 345s 6f 0x 7z 8f")), (std::array<int, 4>{0, 2, 3, 1}));
+  EXPECT_EQ(count_tiles_by_suit(test::hand("12p 345s 6f 0x 7z 8f")),
+            (std::array<int, 4>{0, 2, 3, 1}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -114,8 +114,7 @@ struct Pool {
 // still holds; 0 when the tries fail.
 int take_set(Pool& pool, int kind) {
   for (int tries = 0; tries < 40; ++tries) {
-    const int t = kind == kMeldPung ? 1 + static_cast<int>(pool.rng() % 37)
-                                    : pool.any_suit_tile();
+    const int t = kind == kMeldPung ? 1 + static_cast<int>(pool.rng() % 37) : pool.any_suit_tile();
     if (kind == kMeldPung && is_playing_tile(t) && pool.held(t) >= 3) {
       for (int k = 0; k < 3; ++k) pool.take(t);
       return t;
@@ -129,7 +128,7 @@ int take_set(Pool& pool, int kind) {
 }
 
 // Target ids with the variants the discard rules read, for a frozen target.
-constexpr int kFrozenTargets[][2] = {{0, 0},  {43, 3}, {55, 1}, {49, 2}, {31, 0},
+constexpr int kFrozenTargets[][2] = {{0, 0},   {43, 3},  {55, 1}, {49, 2}, {31, 0},
                                      {47, 15}, {53, 14}, {28, 0}, {74, 0}};
 
 void deal_seat(Game& g, Pool& pool, int seat) {
@@ -143,12 +142,15 @@ void deal_seat(Game& g, Pool& pool, int seat) {
   const int meld_count = std::array{0, 0, 0, 1, 1, 2, 3, 4}[rng() % 8];
   for (int m = 0; m < meld_count; ++m) {
     const int roll = static_cast<int>(rng() % 8);
-    const int type = roll < 3 ? kMeldChow : roll < 6 ? kMeldPung : roll == 6 ? kMeldConcealedKong
-                                                                                : kMeldMeldedKong;
+    const int type = roll < 3    ? kMeldChow
+                     : roll < 6  ? kMeldPung
+                     : roll == 6 ? kMeldConcealedKong
+                                 : kMeldMeldedKong;
     const int t = take_set(pool, type == kMeldChow ? kMeldChow : kMeldPung);
     if (t == 0) continue;
     if (type >= kMeldConcealedKong && !pool.take(t)) continue;  // the implied fourth
-    melds[rec.declared_count] = make_meld(type == kMeldConcealedKong ? 1 : static_cast<int>(rng() % 3), type, t);
+    melds[rec.declared_count] =
+        make_meld(type == kMeldConcealedKong ? 1 : static_cast<int>(rng() % 3), type, t);
     for (int k = 0; k < 3; ++k) slots[n++] = 100 * type + (type == kMeldChow ? t + k : t);
     ++rec.declared_count;
     if (type != kMeldConcealedKong) ++rec.claimed_count;

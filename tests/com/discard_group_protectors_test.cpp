@@ -48,22 +48,28 @@ TEST_P(StageProtectors, KeepFewerGroupsStageByStage) {
       << "stage " << c.stage;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, StageProtectors,
-    testing::Values(StageCase{1, 0, "55s 9s 1z"}, StageCase{1, 1, "9s 1z"},
-                    StageCase{2, 0, "24p 9s 1z"}, StageCase{3, 0, "67m 24p 9s 1z"},
-                    StageCase{4, 0, "67m 24p 55s 9s 1z"}, StageCase{5, 0, "67m 24p 555p 55s 9s 1z"},
-                    StageCase{6, 0, "123m 67m 24p 55s 9s 1z"}));
+INSTANTIATE_TEST_SUITE_P(Stages, StageProtectors,
+                         testing::Values(StageCase{1, 0, "55s 9s 1z"}, StageCase{1, 1, "9s 1z"},
+                                         StageCase{2, 0, "24p 9s 1z"},
+                                         StageCase{3, 0, "67m 24p 9s 1z"},
+                                         StageCase{4, 0, "67m 24p 55s 9s 1z"},
+                                         StageCase{5, 0, "67m 24p 555p 55s 9s 1z"},
+                                         StageCase{6, 0, "123m 67m 24p 55s 9s 1z"}));
 
 TEST(StageProtectors, FallbackSubStepsKeepThePairsFromTheFirstOn) {
-  const char* expected[kFallbackSubSteps] = {
-      "9s 1z", "24p 9s 1z", "67m 24p 9s 1z", "67m 24p 55s 9s 1z", "67m 24p 555p 55s 9s 1z",
-      "123m 67m 24p 55s 9s 1z", "123m 67m 24p 555p 55s 9s 1z"};
+  const char* expected[kFallbackSubSteps] = {"9s 1z",
+                                             "24p 9s 1z",
+                                             "67m 24p 9s 1z",
+                                             "67m 24p 55s 9s 1z",
+                                             "67m 24p 555p 55s 9s 1z",
+                                             "123m 67m 24p 55s 9s 1z",
+                                             "123m 67m 24p 555p 55s 9s 1z"};
   for (int k = 0; k < kFallbackSubSteps; ++k) {
     auto g = test::com_game();
     const auto free =
         free_after(*g, kEveryBlock, [&](Game& game) { run_fallback_protectors(game, k); });
-    EXPECT_EQ(test::tiles_name(free), test::tiles_name(test::tiles(expected[k]))) << "sub-step " << k;
+    EXPECT_EQ(test::tiles_name(free), test::tiles_name(test::tiles(expected[k])))
+        << "sub-step " << k;
   }
 }
 

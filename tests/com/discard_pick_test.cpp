@@ -34,16 +34,16 @@ TEST_P(FinalPick, PrefersSafeThenOuterSuitTiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Candidates, FinalPick,
-    testing::Values(
-        PickCase{"SingleHonourWithoutMarks", "1z", {}, "1z"},
-        PickCase{"LaterOuterTileWinsAtZero", "4s 7p", {}, "7p"},
-        PickCase{"SafeBeatsOuter", "7p 4s", {{24, 2}}, "4s"},
-        PickCase{"EqualSafetyTerminalOverHonour", "3p 1z", {{13, 0}, {31, 3}}, "3p"},
-        PickCase{"EqualSafetyTerminalAfterHonour", "1z 3p", {{13, 0}, {31, 3}}, "3p"},
-        PickCase{"LastOuterOfEqualSafety", "3p 8s", {{13, 0}, {28, 2}}, "8s"},
-        PickCase{"SafeAgainstTwoSeatsBeatsOne", "1m 5p", {{1, 0}, {15, 2}, {15, 3}}, "5p"},
-        // A mark against the deciding seat itself counts for nothing.
-        PickCase{"OwnSeatMarkIgnored", "4s 7p", {{24, 1}}, "7p"}),
+    testing::Values(PickCase{"SingleHonourWithoutMarks", "1z", {}, "1z"},
+                    PickCase{"LaterOuterTileWinsAtZero", "4s 7p", {}, "7p"},
+                    PickCase{"SafeBeatsOuter", "7p 4s", {{24, 2}}, "4s"},
+                    PickCase{"EqualSafetyTerminalOverHonour", "3p 1z", {{13, 0}, {31, 3}}, "3p"},
+                    PickCase{"EqualSafetyTerminalAfterHonour", "1z 3p", {{13, 0}, {31, 3}}, "3p"},
+                    PickCase{"LastOuterOfEqualSafety", "3p 8s", {{13, 0}, {28, 2}}, "8s"},
+                    PickCase{
+                        "SafeAgainstTwoSeatsBeatsOne", "1m 5p", {{1, 0}, {15, 2}, {15, 3}}, "5p"},
+                    // A mark against the deciding seat itself counts for nothing.
+                    PickCase{"OwnSeatMarkIgnored", "4s 7p", {{24, 1}}, "7p"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FinalPick, WithoutSafeOrOuterTilesChoosesAtRandomAmongCandidates) {

@@ -122,7 +122,8 @@ TEST_P(ReadyHandGate, LeavesTheEvaluationsOfTheLastDecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, ReadyHandGate,
-                         testing::Values(GateCase{"ThreeTilesInTheWall", "123456789m 11p 45p 9s", 3},
+                         testing::Values(GateCase{"ThreeTilesInTheWall", "123456789m 11p 45p 9s",
+                                                  3},
                                          GateCase{"AFlowerInHand", "123456789m 11p 45p 1f", 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -94,9 +94,9 @@ TEST_P(EntryTests, FollowThePointsOfTheTargetAndTheLock) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, EntryTests,
     testing::Values(EntryCase{"NoTarget", 0, 0, 49, true, true},
-                    EntryCase{"FewerPoints", 31, 0, 49, true, true},     // 6 < 16
-                    EntryCase{"EqualPoints", 47, 0, 49, false, false},   // 16 = 16
-                    EntryCase{"MorePoints", 55, 0, 49, false, false},    // 24 > 16
+                    EntryCase{"FewerPoints", 31, 0, 49, true, true},    // 6 < 16
+                    EntryCase{"EqualPoints", 47, 0, 49, false, false},  // 16 = 16
+                    EntryCase{"MorePoints", 55, 0, 49, false, false},   // 24 > 16
                     EntryCase{"LockedChowTarget", 33, 1, 49, true, false},
                     EntryCase{"LockWithoutTarget", 0, 1, 27, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
