@@ -10,6 +10,11 @@ constexpr ToolCommand kCommands[] = {
     {"ranking", "ranking --out FILE.png [--places C:S,C:S,C:S,C:S]", &run_ranking},
     {"distance", "distance [--assets DIR] < JSON lines of hand and melds", &run_distance},
     {"sheets", "sheets DIR", &run_sheets},
+    {"score",
+     "score < JSON lines {hand: [13 slot values], melds: [codes], tile, win_type, seat_wind, "
+     "round_wind, flowers, [rules, wall_count, kong_replacement, robbing_kong, visible: {tile: n}]}",
+     &run_score},
+    {"waits", "waits < JSON lines {hand: [13 slot values], melds: [codes]}", &run_waits},
 };
 
 }  // namespace

@@ -30,5 +30,9 @@ int run_ranking(const std::vector<std::string>& args);
 int run_distance(const std::vector<std::string>& args);
 // Paints every bitmap sheet into a folder, with a contact sheet of them all.
 int run_sheets(const std::vector<std::string>& args);
+// The scoring of the win on each JSON line of stdin.
+int run_score(const std::vector<std::string>& args);
+// The waits and form of the hand on each JSON line of stdin.
+int run_waits(const std::vector<std::string>& args);
 
 }  // namespace kokuhyo
