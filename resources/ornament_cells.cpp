@@ -15,18 +15,6 @@ constexpr Colour kWhite = rgb8(255, 255, 255);
 constexpr Colour kGoldRim = rgb8(196, 160, 80);
 constexpr Colour kFrameDark = rgb8(70, 62, 50);
 
-void frame_rect(Layer& l, int x, int y, int w, int h, Colour c) {
-  fill_rect(l, x, y, w, 1, c);
-  fill_rect(l, x, y + h - 1, w, 1, c);
-  fill_rect(l, x, y, 1, h, c);
-  fill_rect(l, x + w - 1, y, 1, h, c);
-}
-
-char32_t only_code_point(std::string_view s) {
-  const std::vector<char32_t> cps = decode_utf8(s);
-  return cps.empty() ? U' ' : cps[0];
-}
-
 // ---- Masked sprites ------------------------------------------------------
 // A mask is exactly black inside the sprite and white outside; the image is
 // exactly black outside, so AND then OR shows the image over the table.
@@ -54,12 +42,10 @@ Layer balloon(int type, std::string_view text, Fonts& fonts) {
   const Mask thin = subtract(shape_mask(160, 80, Ellipse{80, 40, 71, 31}),
                              shape_mask(160, 80, Ellipse{80, 40, 69, 29}));
   paint_mask(l, thin, 0, 0, c, 0.5f);
-  Mask ink = text_mask(*fonts.gothic, text, 176);
-  ink = crop(ink, ink_box(ink));
-  ink = dilate(padded(ink, 12), 7);
-  const Mask edge = dilate(padded(ink, 12), 10);
-  paint_fitted(l, edge, {14, 8, 146, 72}, rgb8(40, 30, 30));
-  paint_fitted(l, padded(ink, 12), {14, 8, 146, 72}, c);
+  // Bold strokes with a dark edge; both masks share one size so they align.
+  const Mask ink = padded(glyph_ink(*fonts.gothic, text, 7.0f / 176, 176), 24);
+  paint_fitted(l, dilate(ink, 10), {14, 8, 146, 72}, rgb8(40, 30, 30));
+  paint_fitted(l, ink, {14, 8, 146, 72}, c);
   // Outside the ellipse the image is exactly black.
   for (int y = 0; y < 80; ++y) {
     for (int x = 0; x < 160; ++x) {
@@ -120,15 +106,15 @@ Layer panel(PanelStyle style, int w, int h) {
     case PanelStyle::kWhite:
       // Uniform along each row inside the border, so halves can be joined.
       fill(l, kWhite);
-      frame_rect(l, 0, 0, w, h, rgb8(40, 40, 40));
-      frame_rect(l, 1, 1, w - 2, h - 2, rgb8(110, 110, 110));
-      frame_rect(l, 3, 3, w - 6, h - 6, rgb8(200, 200, 200));
+      stroke_rect(l, 0, 0, w, h, rgb8(40, 40, 40));
+      stroke_rect(l, 1, 1, w - 2, h - 2, rgb8(110, 110, 110));
+      stroke_rect(l, 3, 3, w - 6, h - 6, rgb8(200, 200, 200));
       break;
     case PanelStyle::kWindow:
       fill(l, kWindowFill);
-      frame_rect(l, 0, 0, w, h, kFrameDark);
-      frame_rect(l, 1, 1, w - 2, h - 2, rgb8(150, 136, 110));
-      frame_rect(l, 2, 2, w - 4, h - 4, rgb8(255, 255, 250));
+      stroke_rect(l, 0, 0, w, h, kFrameDark);
+      stroke_rect(l, 1, 1, w - 2, h - 2, rgb8(150, 136, 110));
+      stroke_rect(l, 2, 2, w - 4, h - 4, rgb8(255, 255, 250));
       break;
   }
   return l;
@@ -137,18 +123,16 @@ Layer panel(PanelStyle style, int w, int h) {
 Layer banner(std::string_view text, Fonts& fonts) {
   Layer l(180, 70);
   fill(l, rgb8(120, 18, 24));
-  frame_rect(l, 0, 0, 180, 70, rgb8(60, 8, 10));
-  frame_rect(l, 3, 3, 174, 64, kGoldRim);
-  frame_rect(l, 5, 5, 170, 60, rgb8(150, 120, 60));
+  stroke_rect(l, 0, 0, 180, 70, rgb8(60, 8, 10));
+  stroke_rect(l, 3, 3, 174, 64, kGoldRim);
+  stroke_rect(l, 5, 5, 170, 60, rgb8(150, 120, 60));
   for (int y = 6; y < 64; ++y) {
     const float t = std::abs(y - 35) / 29.0f;
     fill_rect(l, 6, y, 168, 1, mix(rgb8(176, 34, 40), rgb8(120, 18, 24), t));
   }
-  Mask ink = text_mask(*fonts.mincho, text, 200);
-  ink = crop(ink, ink_box(ink));
-  ink = dilate(padded(ink, 10), 6);
-  paint_fitted(l, dilate(padded(ink, 10), 8), {30, 10, 150, 60}, rgb8(50, 10, 10));
-  paint_fitted(l, padded(ink, 10), {30, 10, 150, 60}, rgb8(255, 232, 150));
+  const Mask ink = padded(glyph_ink(*fonts.mincho, text, 6.0f / 200, 200), 20);
+  paint_fitted(l, dilate(ink, 8), {30, 10, 150, 60}, rgb8(50, 10, 10));
+  paint_fitted(l, ink, {30, 10, 150, 60}, rgb8(255, 232, 150));
   return l;
 }
 
@@ -158,7 +142,7 @@ Layer score_plate(bool with_flowers, Fonts& fonts) {
   const int w = with_flowers ? 110 : 90;
   Layer l(w, 30);
   fill(l, kNoteFill);
-  frame_rect(l, 0, 0, w, 30, kNoteFrame);
+  stroke_rect(l, 0, 0, w, 30, kNoteFrame);
   auto put = [&](std::string_view text, TextStyle style, int x, int cw) {
     CellEntry e{{0, 0, 0, cw, 30}, Art::kText, 0, static_cast<int>(style), 0, 0, text};
     Layer t = paint_text_cell(e, fonts);
@@ -225,13 +209,13 @@ Layer arrow(int turn) {
 Layer hover_frame() {
   Layer l(320, 60);
   fill(l, kPanelFill);
-  frame_rect(l, 0, 0, 320, 60, kGoldRim);
-  frame_rect(l, 1, 1, 318, 58, rgb8(60, 64, 70));
+  stroke_rect(l, 0, 0, 320, 60, kGoldRim);
+  stroke_rect(l, 1, 1, 318, 58, rgb8(60, 64, 70));
   for (int g = 0; g < 3; ++g) {
-    const int x0 = hover_tile_x(3 * g) - 4, x1 = hover_tile_x(3 * g + 2) + 32 + 4;
+    const int x0 = hover_tile_x(3 * g) - 2, x1 = hover_tile_x(3 * g + 2) + 32 + 2;
     fill_shape(l, RoundRect{static_cast<float>(x0), 6, static_cast<float>(x1), 54, 4}, rgb8(70, 76, 84));
     for (int c = 3 * g; c < 3 * g + 3; ++c) {
-      frame_rect(l, hover_tile_x(c), kHoverTileY, 32, 39, rgb8(20, 22, 26));
+      stroke_rect(l, hover_tile_x(c), kHoverTileY, 32, 39, rgb8(20, 22, 26));
     }
   }
   return l;
@@ -247,7 +231,7 @@ Layer wind_marker(int wind, int turn, Fonts& fonts) {
   fill_rect(top, 0, 0, 1, 30, rgb8(226, 70, 70));
   fill_rect(top, 37, 0, 1, 30, rgb8(150, 18, 24));
   Layer glyph(30, 30);
-  const Mask ink = glyph_ink(*fonts.mincho, only_code_point(kWinds[wind]), 0.06f);
+  const Mask ink = glyph_ink(*fonts.mincho, kWinds[wind], 0.06f);
   paint_fitted(glyph, ink, {3, 3, 27, 27}, rgb8(255, 240, 200));
   composite(top, resample(rotate(glyph, turn), 30, 30), 4, 0);
   Layer l(40, 40);

@@ -17,27 +17,10 @@ std::unique_ptr<Fonts> Fonts::load(std::string* error) {
   return f;
 }
 
-Mask glyph_ink(TextRenderer& font, char32_t c, float embolden, int render_size) {
-  std::string utf8;
-  // Encode one code point.
-  if (c < 0x80) {
-    utf8 += static_cast<char>(c);
-  } else if (c < 0x800) {
-    utf8 += static_cast<char>(0xc0 | (c >> 6));
-    utf8 += static_cast<char>(0x80 | (c & 0x3f));
-  } else {
-    utf8 += static_cast<char>(0xe0 | (c >> 12));
-    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    utf8 += static_cast<char>(0x80 | (c & 0x3f));
-  }
+Mask glyph_ink(TextRenderer& font, std::string_view utf8, float embolden, int render_size) {
   Mask m = text_mask(font, utf8, render_size);
   const float grow = embolden * render_size;
   if (grow > 0) m = dilate(padded(m, static_cast<int>(std::ceil(grow)) + 1), grow);
-  return crop(m, ink_box(m));
-}
-
-Mask text_ink(TextRenderer& font, std::string_view utf8, int pixel_size) {
-  Mask m = text_mask(font, utf8, pixel_size);
   return crop(m, ink_box(m));
 }
 

@@ -20,11 +20,9 @@ struct Fonts {
   static std::unique_ptr<Fonts> load(std::string* error);
 };
 
-// The ink of one character rendered large, cropped tight and grown by
-// embolden (a fraction of the rendered size) for sturdier strokes.
-Mask glyph_ink(TextRenderer& font, char32_t c, float embolden = 0.0f, int render_size = 256);
-// The ink of a text, cropped tight.
-Mask text_ink(TextRenderer& font, std::string_view utf8, int pixel_size);
+// The ink of a text rendered large (for scaling down), cropped tight and
+// grown by embolden, a fraction of the rendered size, for sturdier strokes.
+Mask glyph_ink(TextRenderer& font, std::string_view utf8, float embolden = 0.0f, int render_size = 256);
 
 // Paints ink scaled to fit inside box (keeping its shape when keep_aspect),
 // centred in it.

@@ -29,6 +29,13 @@ void fill_rect(Layer& l, int x, int y, int w, int h, Colour c, float a) {
   }
 }
 
+void stroke_rect(Layer& l, int x, int y, int w, int h, Colour c) {
+  fill_rect(l, x, y, w, 1, c);
+  fill_rect(l, x, y + h - 1, w, 1, c);
+  fill_rect(l, x, y, 1, h, c);
+  fill_rect(l, x + w - 1, y, 1, h, c);
+}
+
 void paint_mask(Layer& l, const Mask& m, float ox, float oy, Colour c, float opacity) {
   const int ix = static_cast<int>(std::lround(ox)), iy = static_cast<int>(std::lround(oy));
   for (int y = 0; y < m.h; ++y) {
@@ -346,8 +353,8 @@ void tint_rgb(float* p, Tint t) {
   } else if (t == Tint::kRed) {
     // A warm red wash over the whole tile.
     p[0] = std::min(1.0f, p[0] * 0.55f + lum * 0.45f + 0.10f);
-    p[1] *= 0.55f;
-    p[2] *= 0.52f;
+    p[1] *= 0.64f;
+    p[2] *= 0.60f;
   }
 }
 

@@ -46,6 +46,8 @@ struct Layer {
 void blend(Layer& l, int x, int y, Colour c, float a);
 void fill(Layer& l, Colour c);
 void fill_rect(Layer& l, int x, int y, int w, int h, Colour c, float a = 1.0f);
+// A one-pixel frame just inside the rectangle.
+void stroke_rect(Layer& l, int x, int y, int w, int h, Colour c);
 // Paints colour through mask placed with its top-left at (ox, oy).
 void paint_mask(Layer& l, const Mask& m, float ox, float oy, Colour c, float opacity = 1.0f);
 // Composites src over dst with src's top-left at (ox, oy).

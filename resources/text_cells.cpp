@@ -77,12 +77,7 @@ void paint_frame(Layer& l, const Style& st) {
     return;
   }
   fill(l, st.fill);
-  if (st.frame == 1) {
-    fill_rect(l, 0, 0, l.w, 1, st.frame_colour);
-    fill_rect(l, 0, l.h - 1, l.w, 1, st.frame_colour);
-    fill_rect(l, 0, 0, 1, l.h, st.frame_colour);
-    fill_rect(l, l.w - 1, 0, 1, l.h, st.frame_colour);
-  }
+  if (st.frame == 1) stroke_rect(l, 0, 0, l.w, l.h, st.frame_colour);
 }
 
 }  // namespace

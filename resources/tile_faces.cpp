@@ -41,11 +41,6 @@ Turned<Shape> turned(Shape s, float cx, float cy, float angle) {
   return {s, cx, cy, angle};
 }
 
-char32_t first_code_point(std::string_view s) {
-  const std::vector<char32_t> cps = decode_utf8(s);
-  return cps.empty() ? U' ' : cps[0];
-}
-
 // ---- Dots -------------------------------------------------------------------
 
 void dot(Layer& l, float cx, float cy, float r, Colour c) {
@@ -223,10 +218,10 @@ void bamboo(Layer& l, int n) {
 
 void characters(Layer& l, int n, Fonts& f) {
   constexpr std::string_view kNumerals[9] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-  const Mask numeral = glyph_ink(*f.mincho, first_code_point(kNumerals[n - 1]), 0.055f);
+  const Mask numeral = glyph_ink(*f.mincho, kNumerals[n - 1], 0.055f);
   // The short numerals (一, 二) keep their height; the others fill the box.
   paint_fitted(l, numeral, {28, 6, 164, 102}, kInk);
-  paint_fitted(l, glyph_ink(*f.mincho, U'萬', 0.035f), {18, 106, 174, 232}, kRed, false);
+  paint_fitted(l, glyph_ink(*f.mincho, "萬", 0.035f), {18, 106, 174, 232}, kRed, false);
 }
 
 void white_dragon(Layer& l) {
@@ -256,9 +251,9 @@ void flower(Layer& l, int index, Fonts& f) {
     const float a = -1.5708f + i * 1.2566f;
     fill_shape(l, Circle{bx + std::cos(a) * 17, by + std::sin(a) * 17, 14}, fl.colour, 0.32f);
   }
-  paint_fitted(l, glyph_ink(*f.gothic, first_code_point(kNumbers[index % 4]), 0.04f), {26, 20, 54, 60},
+  paint_fitted(l, glyph_ink(*f.gothic, kNumbers[index % 4], 0.04f), {26, 20, 54, 60},
                kInk);
-  paint_fitted(l, glyph_ink(*f.mincho, first_code_point(fl.glyph), 0.04f), {30, 62, 174, 226}, fl.colour);
+  paint_fitted(l, glyph_ink(*f.mincho, fl.glyph, 0.04f), {30, 62, 174, 226}, fl.colour);
 }
 
 void honour(Layer& l, int index, Fonts& f) {
@@ -269,7 +264,7 @@ void honour(Layer& l, int index, Fonts& f) {
     return;
   }
   const float grow = index >= 5 ? 0.05f : 0.045f;
-  paint_fitted(l, glyph_ink(*f.mincho, first_code_point(kHonours[index]), grow), {16, 22, 176, 218},
+  paint_fitted(l, glyph_ink(*f.mincho, kHonours[index], grow), {16, 22, 176, 218},
                kColours[index], false);
 }
 
