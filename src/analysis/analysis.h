@@ -17,16 +17,24 @@ namespace kokuhyo {
 // Reads nothing else and changes nothing else.
 void find_waits(Game& g);
 
-// Scores the win of seat's slots 0..12 completed by tile (win_type 0
-// self-drawn, 1 on a discard or a robbed kong). Requires a find_waits on the
-// same 13 tiles with tile among the waits. May turn a standard reading into
-// seven pairs (hand_form 1, waits shrunk to the winning tile). The caller runs
-// evaluate_patterns once more before reading the pattern table.
+// Prepares the scoring of the win of seat's slots 0..12 (seat_hands, meld
+// marks kept) completed by tile (win_type 0 self-drawn, 1 on a discard or a
+// robbed kong): writes the win's facts (scored_seat, winning_tile,
+// win_on_discard, win_has_open_meld, scored_seat_wind, scored_round_wind,
+// scored_wait_count, winning_hand) and, for a standard hand, best_groups,
+// the split of the six search orders that scores most (the lowest order
+// among equals). Requires a find_waits on the same 13 tiles with tile among
+// the waits. May turn a standard reading into seven pairs (hand_form 1,
+// wait_count 1, waits[0] = tile), so a loop over the waits must iterate a
+// copy. The pattern table is not meant to be read until the caller's
+// evaluate_patterns that always follows.
 void evaluate_win(Game& g, int seat, int tile, int win_type);
 
-// Flags the patterns of the best split kept by evaluate_win, totals
-// hand_points and result_points (flowers included) and, unless a robbed kong
-// is being scored, rebuilds the visible and known counts for the scored seat.
+// Flags the patterns of the win evaluate_win prepared (every flag of
+// pattern_table rewritten, the points of the counted patterns with them),
+// totals hand_points and result_points (flowers included) and, unless a
+// robbed kong is being scored, rebuilds the visible and known counts for the
+// scored seat. Gives the same result when called again on the same context.
 void evaluate_patterns(Game& g);
 
 // The points of the flagged patterns 0..79 (flowers excluded), the measure of

@@ -41,19 +41,6 @@ bool hand_is(const HandFacts& h, int suit, const std::array<int, kHandSlots>& nu
   return true;
 }
 
-// Groups whose tile is a terminal, and groups of honours.
-int terminal_groups(const GroupFacts& g) {
-  int n = 0;
-  for (int i = 0; i < kScoringGroups; ++i) n += is_terminal(g.tile[i]) && g.tile[i] != 0;
-  return n;
-}
-
-int honour_groups(const GroupFacts& g) {
-  int n = 0;
-  for (int i = 0; i < kScoringGroups; ++i) n += g.tile[i] > 30;
-  return n;
-}
-
 void clear_tile_hog_of_seven_pairs(ScoringPass& p) {
   if (p.has(pattern::seven_pairs)) p.clear(pattern::tile_hog);
 }
@@ -63,10 +50,9 @@ void clear_tile_hog_of_seven_pairs(ScoringPass& p) {
 void pure_shifted_chows(ScoringPass& p) {
   if (!form_is(p, kFormStandard)) return;
   for (int m : p.groups.chow_start_mask) {
-    bool found = false;
-    for (int n = 1; n <= 5; ++n) found |= starts_at(m, n) && starts_at(m, n + 1) && starts_at(m, n + 2);
-    for (int n = 1; n <= 3; ++n) found |= starts_at(m, n) && starts_at(m, n + 2) && starts_at(m, n + 4);
-    if (found) {
+    const bool by_one = (m & m >> 1 & m >> 2 & 0b111110) != 0;   // n, n + 1, n + 2 for n 1..5
+    const bool by_two = (m & m >> 2 & m >> 4 & 0b1110) != 0;     // n, n + 2, n + 4 for n 1..3
+    if (by_one || by_two) {
       p.flag(pattern::pure_shifted_chows);
       return;
     }
@@ -125,16 +111,10 @@ void three_concealed_pungs(ScoringPass& p) {
 }
 
 void all_fives(ScoringPass& p) {
-  if (!form_is(p, kFormStandard)) return;
-  const GroupFacts& g = p.groups;
-  for (int i = 0; i < kScoringGroups; ++i) {
-    const int t = g.tile[i];
-    const int n = tile_number(t);
-    const bool chow = g.kind[i] == kGroupConcealedChow || g.kind[i] == kGroupMeldedChow;
-    if (t == 0 || t > 30 || (chow ? (n < 3 || n > 5) : n != 5)) return;
+  if (form_is(p, kFormStandard) && p.groups.five_groups == kScoringGroups) {
+    p.flag(pattern::all_fives);
+    p.clear(pattern::all_simples);
   }
-  p.flag(pattern::all_fives);
-  p.clear(pattern::all_simples);
 }
 
 void pure_triple_chow(ScoringPass& p) {
@@ -207,14 +187,12 @@ void seven_pairs(ScoringPass& p) {
 void four_pure_shifted_chows(ScoringPass& p) {
   if (!form_is(p, kFormStandard)) return;
   for (int m : p.groups.chow_start_mask) {
-    for (int n = 1; n <= 4; ++n) {
-      if (starts_at(m, n) && starts_at(m, n + 1) && starts_at(m, n + 2) && starts_at(m, n + 3)) {
-        p.flag(pattern::four_pure_shifted_chows);
-        p.clear_all(pattern::short_straight, pattern::pure_shifted_chows);
-        return;
-      }
+    if ((m & m >> 1 & m >> 2 & m >> 3 & 0b11110) != 0) {  // n .. n + 3 for n 1..4
+      p.flag(pattern::four_pure_shifted_chows);
+      p.clear_all(pattern::short_straight, pattern::pure_shifted_chows);
+      return;
     }
-    if (starts_at(m, 1) && starts_at(m, 3) && starts_at(m, 5) && starts_at(m, 7)) {
+    if ((m & 0b10101010) == 0b10101010) {  // 1, 3, 5, 7
       p.flag(pattern::four_pure_shifted_chows);
       p.clear_all(pattern::two_terminal_chows, pattern::pure_shifted_chows);
       return;
@@ -226,8 +204,7 @@ void all_terminals_and_honours(ScoringPass& p) {
   const GroupFacts& g = p.groups;
   if (form_is(p, kFormStandard)) {
     if (g.chow_count > 0) return;
-    const int terminals = terminal_groups(g);
-    if (terminals + honour_groups(g) == kScoringGroups && terminals > 0) {
+    if (g.terminal_groups + g.honour_groups == kScoringGroups && g.terminal_groups > 0) {
       p.flag(pattern::all_terminals_and_honours);
       p.clear_all(pattern::pung_of_terminals_or_honours, pattern::outside_hand, pattern::all_pungs);
     }

@@ -39,23 +39,6 @@ bool in_three_suits(const std::array<int, 3>& masks, int last, int step) {
   return false;
 }
 
-// Groups holding a terminal and groups of honours, as Outside Hand reads
-// them.
-bool all_groups_outside(const GroupFacts& g) {
-  int terminal_groups = 0;
-  int honour_groups = 0;
-  for (int i = 0; i < kScoringGroups; ++i) {
-    const int kind = g.kind[i];
-    const int t = g.tile[i];
-    const bool set_or_pair = kind == kGroupPair || kind >= kGroupConcealedPung;
-    const bool chow = kind == kGroupConcealedChow || kind == kGroupMeldedChow;
-    if (set_or_pair && t < 30 && (tile_number(t) == 1 || tile_number(t) == 9)) ++terminal_groups;
-    if (chow && (tile_number(t) == 1 || tile_number(t) == 7)) ++terminal_groups;
-    if (set_or_pair && t > 30) ++honour_groups;
-  }
-  return terminal_groups + honour_groups == kScoringGroups && terminal_groups > 0;
-}
-
 constexpr std::uint64_t codes_mask(std::initializer_list<int> codes) {
   std::uint64_t m = 0;
   for (int c : codes) m |= code_bit(c);
@@ -82,7 +65,11 @@ void two_melded_kongs(ScoringPass& p) {
 }
 
 void outside_hand(ScoringPass& p) {
-  if (form_is(p, kFormStandard) && all_groups_outside(p.groups)) p.flag(pattern::outside_hand);
+  const GroupFacts& g = p.groups;
+  if (form_is(p, kFormStandard) && g.outside_groups + g.honour_groups == kScoringGroups &&
+      g.outside_groups > 0) {
+    p.flag(pattern::outside_hand);
+  }
 }
 
 void last_tile(ScoringPass& p) {
@@ -130,16 +117,11 @@ void half_flush(ScoringPass& p) {
   const GroupFacts& g = p.groups;
   const HandFacts& h = p.hand;
   if (form_is(p, kFormStandard)) {
-    int honours = 0;
-    int suit = -1;
-    for (int i = 0; i < kScoringGroups; ++i) {
-      if (g.tile[i] > 30) ++honours;
-      if (suit < 0 && tile_suit(g.tile[i]) < 3) suit = tile_suit(g.tile[i]);
+    // The groups not of honours all of the suit of the first of them.
+    if (g.honour_groups > 0 && g.honour_groups < kScoringGroups &&
+        (g.suited_group_suits & (g.suited_group_suits - 1)) == 0) {
+      p.flag(pattern::half_flush);
     }
-    if (honours == 0 || honours == kScoringGroups) return;
-    int fitting = honours;
-    for (int i = 0; i < kScoringGroups; ++i) fitting += g.tile[i] < 30 && tile_suit(g.tile[i]) == suit;
-    if (fitting == kScoringGroups) p.flag(pattern::half_flush);
   } else if (form_is(p, kFormSevenPairs)) {
     int honours = 0;
     for (int i = 0; i < kHandSlots; i += 2) honours += h.code[i] > 30;

@@ -92,14 +92,19 @@ GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups, int w
     const int tile = groups[i] % 100;
     f.kind[i] = kind;
     f.tile[i] = tile;
+    if (kind < 0 || kind > kGroupMeldedKong || (kind == kGroupPair && tile == 0)) continue;
+    const bool chow = kind == kGroupConcealedChow || kind == kGroupMeldedChow;
+    const int number = tile_number(tile);
+    f.honour_groups += tile > 30;
+    f.terminal_groups += is_terminal(tile);
+    f.outside_groups += chow ? number == 1 || number == 7 : is_terminal(tile);
+    f.five_groups += tile < 30 && (chow ? number >= 3 && number <= 5 : number == 5);
+    if (tile < 30) f.suited_group_suits |= 1 << tile_suit(tile);
     if (kind == kGroupPair) {
-      if (tile != 0) {
-        ++f.kind_count[kGroupPair];
-        if (f.pair_tile == 0) f.pair_tile = tile;
-      }
+      ++f.kind_count[kGroupPair];
+      if (f.pair_tile == 0) f.pair_tile = tile;
       continue;
     }
-    if (kind < 0 || kind > kGroupMeldedKong) continue;
     ++f.kind_count[kind];
     if (kind == kGroupConcealedChow && winning_tile >= tile && winning_tile <= tile + 2) {
       chow_takes_winning_tile = true;

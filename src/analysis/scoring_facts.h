@@ -54,6 +54,11 @@ struct GroupFacts {
   int wind_pungs = 0;
   int dragon_pungs = 0;
   int kongs = 0;
+  int honour_groups = 0;         // pungs and pairs of honours
+  int terminal_groups = 0;       // groups whose tile is a terminal
+  int outside_groups = 0;        // pairs and pungs of terminals, chows 1-2-3 and 7-8-9
+  int five_groups = 0;           // pairs and pungs of 5s, chows through a 5
+  int suited_group_suits = 0;    // bit s for each suit of a group of suit tiles
   // Concealed pungs and kongs, and whether one of them has the winning
   // tile's code with no concealed chow that could have taken the winning
   // tile instead (so that a win on a discard completed that pung).

@@ -122,7 +122,7 @@ void one_point_chow_rule(ScoringPass& p) {
 
 int run_pattern_blocks(std::array<PatternEntry, kPatterns>& table, const HandFacts& hand,
                        const GroupFacts& groups, const CombinationRules& rules, bool write_flags) {
-  ScoringPass p{table, hand, groups, rules};
+  ScoringPass p{table, hand, groups, rules, PatternFlags{}, false};
   run_blocks_in_order(p);
   chicken_hand(p);
   flower_tiles(p);

@@ -27,6 +27,7 @@ void count_visible_tiles(Game& g, int seat) {
     const int river_count = std::clamp(t.river_counts[s], 0, kRiverCapacity);
     for (int i = 0; i < river_count; ++i) ++tally[static_cast<unsigned>(t.rivers[s][i]) % 100u];
     for (MeldCode m : t.seat_melds[s]) {
+      if (m == 0) continue;
       const unsigned u = static_cast<unsigned>(m);
       const unsigned type = u % 1000u / 100u;
       const unsigned tile = u % 100u;

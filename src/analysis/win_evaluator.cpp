@@ -122,6 +122,10 @@ void choose_best_split(Game& g) {
   const GroupSearch search(a.winning_hand);
   std::array<GroupSplit, kMaxSplits> splits;  // filled by all_splits
   const int count = search.all_splits(splits);
+  if (count == 1) {
+    a.best_groups = splits[0].groups;
+    return;
+  }
   std::array<std::array<int, kScoringGroups>, kSearchOrderCount> by_order{};
   std::array<std::array<int, kScoringGroups>, kSearchOrderCount> distinct;
   std::array<int, kSearchOrderCount> first_order{};
