@@ -23,7 +23,7 @@ function(kokuhyo_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/leak_suppressions.cpp)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tools/leak_suppressions.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kokuhyo_test_support GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

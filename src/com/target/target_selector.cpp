@@ -233,7 +233,12 @@ constexpr bool every_call_has_an_evaluator() {
   }
   return true;
 }
-static_assert(std::size(kCascade) == 31 && every_call_has_an_evaluator());
+static_assert(std::size(kCascade) == 31);
+// The undefined-behaviour sanitizer cannot evaluate function-pointer tests as
+// constants; the normal build checks them.
+#ifndef KOKUHYO_SANITIZE
+static_assert(every_call_has_an_evaluator());
+#endif
 
 bool has_four_melds(const Game& g, int seat) {
   return g.table.seat_melds[seat][kMaxMelds - 1] != 0;
