@@ -44,53 +44,64 @@ void call5(Game& g, int seat, const Args& a) {
 }
 
 // The evaluator of each pattern id that has one.
-constexpr Evaluator evaluator_of(int pattern) {
-  switch (pattern) {
-    case outside_hand: return call1<target_eval_outside_hand>;
-    case fully_concealed_hand: return call0<target_eval_open_hand_fallback>;
-    case mixed_shifted_chows: return call4<target_eval_mixed_shifted_chows>;
-    case all_pungs: return call0<target_eval_all_pungs>;
-    case all_types: return call1<target_eval_all_types>;
-    case half_flush: return call1<target_eval_half_flush>;
-    case mixed_triple_chow: return call5<target_eval_mixed_triple_chow>;
-    case mixed_shifted_pungs: return call1<target_eval_mixed_shifted_pungs>;
-    case mixed_straight: return call4<target_eval_mixed_straight>;
-    case chicken_hand: return call0<target_eval_chicken_hand>;
-    case reversible_tiles: return call1<target_eval_reversible_tiles>;
-    case knitted_straight: return call1<target_eval_knitted_straight>;
-    case pure_shifted_chows: return call2<target_eval_pure_shifted_chows>;
-    case three_suited_terminal_chows: return call1<target_eval_three_suited_terminal_chows>;
-    case pure_straight: return call4<target_eval_pure_straight>;
-    case triple_pung: return call1<target_eval_triple_pung>;
-    case three_concealed_pungs: return call0<target_eval_three_concealed_pungs>;
-    case all_fives: return call0<target_eval_all_fives>;
-    case pure_triple_chow: return call1<target_eval_pure_triple_chow>;
-    case pure_shifted_pungs: return call1<target_eval_pure_shifted_pungs>;
-    case full_flush: return call1<target_eval_full_flush>;
-    case seven_pairs: return call1<target_eval_seven_pairs>;
-    case greater_honours_and_knitted_tiles:
-      return call1<target_eval_greater_honours_and_knitted_tiles>;
-    case all_even_pungs: return call0<target_eval_all_even_pungs>;
-    case upper_tiles: return call1<target_eval_upper_tiles>;
-    case middle_tiles: return call1<target_eval_middle_tiles>;
-    case lower_tiles: return call1<target_eval_lower_tiles>;
-    case four_pure_shifted_chows: return call1<target_eval_four_pure_shifted_chows>;
-    case all_terminals_and_honours: return call1<target_eval_all_terminals_and_honours>;
-    case quadruple_chow: return call1<target_eval_quadruple_chow>;
-    case four_pure_shifted_pungs: return call0<target_eval_four_pure_shifted_pungs>;
-    case pure_terminal_chows: return call1<target_eval_pure_terminal_chows>;
-    case all_honours: return call0<target_eval_all_honours>;
-    case four_concealed_pungs: return call0<target_eval_four_concealed_pungs>;
-    case all_terminals: return call1<target_eval_all_terminals>;
-    case big_four_winds: return call1<target_eval_big_four_winds>;
-    case big_three_dragons: return call1<target_eval_big_three_dragons>;
-    case seven_shifted_pairs: return call1<target_eval_seven_shifted_pairs>;
-    case thirteen_orphans: return call2<target_eval_thirteen_orphans>;
-    case all_green: return call0<target_eval_all_green>;
-    case nine_gates: return call1<target_eval_nine_gates>;
-    default: return nullptr;
+struct EvaluatorEntry {
+  int pattern;
+  Evaluator run;
+};
+constexpr EvaluatorEntry kEvaluators[] = {
+    {outside_hand, call1<target_eval_outside_hand>},
+    {fully_concealed_hand, call0<target_eval_open_hand_fallback>},
+    {mixed_shifted_chows, call4<target_eval_mixed_shifted_chows>},
+    {all_pungs, call0<target_eval_all_pungs>},
+    {all_types, call1<target_eval_all_types>},
+    {half_flush, call1<target_eval_half_flush>},
+    {mixed_triple_chow, call5<target_eval_mixed_triple_chow>},
+    {mixed_shifted_pungs, call1<target_eval_mixed_shifted_pungs>},
+    {mixed_straight, call4<target_eval_mixed_straight>},
+    {chicken_hand, call0<target_eval_chicken_hand>},
+    {reversible_tiles, call1<target_eval_reversible_tiles>},
+    {knitted_straight, call1<target_eval_knitted_straight>},
+    {pure_shifted_chows, call2<target_eval_pure_shifted_chows>},
+    {three_suited_terminal_chows, call1<target_eval_three_suited_terminal_chows>},
+    {pure_straight, call4<target_eval_pure_straight>},
+    {triple_pung, call1<target_eval_triple_pung>},
+    {three_concealed_pungs, call0<target_eval_three_concealed_pungs>},
+    {all_fives, call0<target_eval_all_fives>},
+    {pure_triple_chow, call1<target_eval_pure_triple_chow>},
+    {pure_shifted_pungs, call1<target_eval_pure_shifted_pungs>},
+    {full_flush, call1<target_eval_full_flush>},
+    {seven_pairs, call1<target_eval_seven_pairs>},
+    {greater_honours_and_knitted_tiles, call1<target_eval_greater_honours_and_knitted_tiles>},
+    {all_even_pungs, call0<target_eval_all_even_pungs>},
+    {upper_tiles, call1<target_eval_upper_tiles>},
+    {middle_tiles, call1<target_eval_middle_tiles>},
+    {lower_tiles, call1<target_eval_lower_tiles>},
+    {four_pure_shifted_chows, call1<target_eval_four_pure_shifted_chows>},
+    {all_terminals_and_honours, call1<target_eval_all_terminals_and_honours>},
+    {quadruple_chow, call1<target_eval_quadruple_chow>},
+    {four_pure_shifted_pungs, call0<target_eval_four_pure_shifted_pungs>},
+    {pure_terminal_chows, call1<target_eval_pure_terminal_chows>},
+    {all_honours, call0<target_eval_all_honours>},
+    {four_concealed_pungs, call0<target_eval_four_concealed_pungs>},
+    {all_terminals, call1<target_eval_all_terminals>},
+    {big_four_winds, call1<target_eval_big_four_winds>},
+    {big_three_dragons, call1<target_eval_big_three_dragons>},
+    {seven_shifted_pairs, call1<target_eval_seven_shifted_pairs>},
+    {thirteen_orphans, call2<target_eval_thirteen_orphans>},
+    {all_green, call0<target_eval_all_green>},
+    {nine_gates, call1<target_eval_nine_gates>},
+};
+static_assert(std::size(kEvaluators) == 41);
+
+// Index into kEvaluators by pattern id, -1 for a pattern without one.
+constexpr std::array<int, kPatterns> kEvaluatorIndex = [] {
+  std::array<int, kPatterns> index{};
+  index.fill(-1);
+  for (int i = 0; i < static_cast<int>(std::size(kEvaluators)); ++i) {
+    index[kEvaluators[i].pattern] = i;
   }
-}
+  return index;
+}();
 
 // The priority cascade: the first group after which the seat has a target
 // ends the selection; inside a group every call runs. The chow evaluators
@@ -228,7 +239,7 @@ constexpr std::span<const EvaluatorCall> kCascade[] = {
 constexpr bool every_call_has_an_evaluator() {
   for (auto group : kCascade) {
     for (const EvaluatorCall& call : group) {
-      if (evaluator_of(call.pattern) == nullptr) return false;
+      if (kEvaluatorIndex[call.pattern] < 0) return false;
     }
   }
   return true;
@@ -269,7 +280,9 @@ void select_target_pattern(Game& g, int seat) {
   com.chow_target_lock[seat] = 0;
 
   for (auto group : kCascade) {
-    for (const EvaluatorCall& call : group) evaluator_of(call.pattern)(g, seat, call.args);
+    for (const EvaluatorCall& call : group) {
+      kEvaluators[kEvaluatorIndex[call.pattern]].run(g, seat, call.args);
+    }
     if (com.target_pattern[seat] != 0) return;
   }
 }
