@@ -207,18 +207,24 @@ Suffix best_suffix(const Hand& h, int k, const StepLimits& lim, SuffixMemo& memo
   const Block blocks[5] = {take_chow_block(h, lim), take_pung_block(h, lim),
                            take_pair_block(h, lim), take_two_sided_block(h, lim),
                            take_closed_block(h, lim)};
+  if (k == 4) {
+    // The last step: the first digit of the highest score.
+    int best = 0;
+    for (int digit = 1; digit < 5; ++digit) {
+      if (blocks[digit].score > blocks[best].score) best = digit;
+    }
+    const Block& b = blocks[best];
+    return {b.score, best * kPowersOf5[4], b.code != 0, {b.code}};
+  }
   Suffix best{-1, 0, 0, {}};
   for (int digit = 0; digit < 5; ++digit) {
     const Block& b = blocks[digit];
     bool repeated = false;
     for (int e = 0; e < digit; ++e) repeated |= blocks[e].code == b.code;
     if (repeated) continue;
-    Suffix s{0, 0, 0, {}};
-    if (k < 4) {
-      Hand next = h;
-      if (b.code != 0) take(next, b.code);
-      s = best_suffix(next, k + 1, lim, memo);
-    }
+    Hand next = h;
+    if (b.code != 0) take(next, b.code);
+    Suffix s = best_suffix(next, k + 1, lim, memo);
     s.score += b.score;
     s.row_part += digit * kPowersOf5[k];
     if (b.code != 0) {
