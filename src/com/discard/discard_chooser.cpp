@@ -1,3 +1,8 @@
+// The discard chooser: it sorts the hand, refreshes the target, builds the
+// working hand and the safe-mark snapshot, runs the early deciders, then the
+// once-only protectors and (for most characters) the defence filters, then
+// the relaxation stages, each keeping fewer groups of the best decomposition
+// before the rule cascade, until a rule appends a candidate.
 #include <algorithm>
 
 #include "com/discard/decomposition.h"
@@ -197,11 +202,12 @@ void record_decision_groups(Game& g, int seat) {
 // fewer and fewer groups before the fallback rule.
 void run_fallback_stage(Game& g, int seat) {
   ComState& com = g.com;
-  for (com.stage7_pass = 1; com.stage7_pass >= 0; --com.stage7_pass) {
+  for (int pass : {1, 0}) {
+    com.stage7_pass = pass;
     for (int k = 0; k < kFallbackSubSteps; ++k) {
       com.working_hand = com.saved_working_hand;
       run_fallback_protectors(g, k);
-      rule_fallback(g, seat, k, com.stage7_pass);
+      rule_fallback(g, seat, k, pass);
       if (decided(g)) return;
     }
   }

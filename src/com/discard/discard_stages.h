@@ -10,7 +10,8 @@ namespace kokuhyo {
 
 inline constexpr int kFallbackStage = 7;
 inline constexpr int kFallbackSubSteps = 7;
-// Stages above the fallback stage are all alike; one of them is run.
+// The stages after the fallback stage all restore the same hand and protect
+// nothing, so a second one could only repeat the first; one is run.
 inline constexpr int kLastStage = 8;
 
 // Runs the group protectors of stage 1..6 (style decides whether stage 1

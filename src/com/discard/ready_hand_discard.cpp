@@ -34,8 +34,9 @@ bool flagged(const Game& g, int pattern) { return g.analysis.pattern_table[patte
 int ready_win_points(const Game& g, int w) {
   int points = 0;
   for (int p = 0; p < kFlowerPattern; ++p) {
-    if (p != out_with_replacement_tile && flagged(g, p))
+    if (p != out_with_replacement_tile && flagged(g, p)) {
       points += g.analysis.pattern_table[p].points;
+    }
   }
   if (g.analysis.visible_tile_count[w] == 3) points = flagged(g, chicken_hand) ? 4 : points + 4;
   return points;
