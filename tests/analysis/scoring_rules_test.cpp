@@ -16,9 +16,9 @@ using namespace pattern;
 struct RuleCase {
   const char* name;
   test::WinSetup win;
-  std::vector<int> present;
-  std::vector<int> absent;
-  std::vector<std::pair<int, int>> points;  // id, points
+  std::vector<int> present{};
+  std::vector<int> absent{};
+  std::vector<std::pair<int, int>> points{};  // id, points
   int total = -1;                           // result_points, -1 unchecked
   int form = -1;                            // hand_form after scoring, -1 unchecked
 };
@@ -35,8 +35,12 @@ void check(const RuleCase& c) {
     EXPECT_TRUE(g.analysis.pattern_table[id].flag) << pattern_names[id];
     EXPECT_EQ(g.analysis.pattern_table[id].points, points) << pattern_names[id] << ": " << got;
   }
-  if (c.total >= 0) EXPECT_EQ(g.analysis.result_points, c.total) << got;
-  if (c.form >= 0) EXPECT_EQ(g.analysis.hand_form, c.form);
+  if (c.total >= 0) {
+    EXPECT_EQ(g.analysis.result_points, c.total) << got;
+  }
+  if (c.form >= 0) {
+    EXPECT_EQ(g.analysis.hand_form, c.form);
+  }
 }
 
 CombinationRules rules_with(int field, int value) {
@@ -264,7 +268,9 @@ TEST(ScoringSequence, ScoringAgainGivesTheSameTable) {
   evaluate_patterns(g);
   for (int id = 0; id < kPatterns; ++id) {
     EXPECT_EQ(g.analysis.pattern_table[id].flag, table[id].flag) << id;
-    if (table[id].flag) EXPECT_EQ(g.analysis.pattern_table[id].points, table[id].points) << id;
+    if (table[id].flag) {
+      EXPECT_EQ(g.analysis.pattern_table[id].points, table[id].points) << id;
+    }
   }
   EXPECT_EQ(g.analysis.result_points, total);
 }

@@ -14,7 +14,7 @@ namespace kokuhyo::test {
 // in its river, as in the game.
 struct WinSetup {
   const char* concealed = "";
-  std::vector<std::string> melds;
+  std::vector<std::string> melds{};
   const char* tile = "";
   int win_type = kOnDiscard;
   int seat_wind = 0;
@@ -23,7 +23,7 @@ struct WinSetup {
   int flowers = 0;
   int kong_replacement = 0;
   int robbing_kong = 0;
-  std::vector<std::pair<const char*, int>> visible;  // extra copies in other rivers
+  std::vector<std::pair<const char*, int>> visible{};  // extra copies in other rivers
   CombinationRules rules{};
 };
 
