@@ -42,9 +42,9 @@ std::vector<int> concealed_tiles(const HandSlots& slots);
 // kong keeping three marked slots), rivers and discard histories of a few
 // tiles, a wall of 0..80 tiles left, safe marks and distance tables built.
 // About one hand in four is one tile from a complete hand, so that many
-// throws leave it ready; flowers stay in a hand now and then, and a claim
-// turn follows a claimed meld now and then. Targets of seats with four melds
-// are set as an earlier selection would have left them.
+// throws leave it ready; flowers stay in a hand now and then. Targets of
+// seats with four melds are set as an earlier selection would have left
+// them; claim_turn is left 0 for the test to set.
 struct RandomTable {
   unsigned seed = 1;
   bool flowers = true;
