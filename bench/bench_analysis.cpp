@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -133,47 +134,49 @@ BENCHMARK(BM_CountVisibleTiles);
 
 // The two halves of a scoring on their own: evaluate_win (the best split)
 // and evaluate_patterns (the blocks, with the count rebuild), on the states
-// the whole sequence left; Arg 1 goes through the hands, Arg 0 repeats one.
-std::vector<AnalysisState> scored_states(Game& g, const std::vector<ReadyHand>& hands) {
+// the whole sequence left for concealed random hands.
+struct ScoredHands {
+  std::vector<ReadyHand> hands = ready_hands(0);
+  std::unique_ptr<Game> g = std::make_unique<Game>();
   std::vector<AnalysisState> states;
-  for (const auto& h : hands) {
-    load(g, h);
-    score_candidate_win(g, 0, h.winning_tile, kOnDiscard);
-    states.push_back(g.analysis);
-  }
-  return states;
-}
 
+  ScoredHands() {
+    fill_table(*g);
+    for (const auto& h : hands) {
+      load(*g, h);
+      score_candidate_win(*g, 0, h.winning_tile, kOnDiscard);
+      states.push_back(g->analysis);
+    }
+  }
+};
+
+// Arg 1 goes through the hands, Arg 0 repeats one.
 void BM_EvaluatePatterns(benchmark::State& state) {
-  const std::vector<ReadyHand> hands = ready_hands(0);
-  Game g;
-  fill_table(g);
-  const std::vector<AnalysisState> states = scored_states(g, hands);
+  ScoredHands s;
+  Game& g = *s.g;
   size_t i = 0;
   for (auto _ : state) {
-    g.analysis.best_groups = states[i].best_groups;
-    g.analysis.winning_hand = states[i].winning_hand;
-    g.analysis.winning_tile = states[i].winning_tile;
-    g.analysis.hand_form = states[i].hand_form;
+    g.analysis.best_groups = s.states[i].best_groups;
+    g.analysis.winning_hand = s.states[i].winning_hand;
+    g.analysis.winning_tile = s.states[i].winning_tile;
+    g.analysis.hand_form = s.states[i].hand_form;
     evaluate_patterns(g);
     benchmark::DoNotOptimize(g.analysis.result_points);
-    if (state.range(0)) i = (i + 1) % states.size();
+    if (state.range(0)) i = (i + 1) % s.states.size();
   }
 }
 BENCHMARK(BM_EvaluatePatterns)->Arg(0)->Arg(1);
 
 void BM_EvaluateWin(benchmark::State& state) {
-  const std::vector<ReadyHand> hands = ready_hands(0);
-  Game g;
-  fill_table(g);
-  const std::vector<AnalysisState> states = scored_states(g, hands);
+  ScoredHands s;
+  Game& g = *s.g;
   size_t i = 0;
   for (auto _ : state) {
-    load(g, hands[i]);
-    g.analysis.hand_form = states[i].hand_form;
-    evaluate_win(g, 0, hands[i].winning_tile, kOnDiscard);
+    load(g, s.hands[i]);
+    g.analysis.hand_form = s.states[i].hand_form;
+    evaluate_win(g, 0, s.hands[i].winning_tile, kOnDiscard);
     benchmark::DoNotOptimize(g.analysis.best_groups);
-    i = (i + 1) % hands.size();
+    i = (i + 1) % s.hands.size();
   }
 }
 BENCHMARK(BM_EvaluateWin);

@@ -23,9 +23,6 @@ inline constexpr std::array<TileFacts, 100> kTileFacts = [] {
   return t;
 }();
 
-// Facts of a code 0..99.
-constexpr const TileFacts& tile_facts(int code) { return kTileFacts[static_cast<unsigned>(code) % 100u]; }
-
 // What a hand slot value 0..499 holds: its MeldType mark and tile code.
 struct SlotFacts {
   std::int8_t mark = 0;

@@ -32,11 +32,13 @@ constexpr std::array<CodeMask, 6> knitted_masks(int length) {
 constexpr std::array<CodeMask, 6> kKnittedNine = knitted_masks(9);
 constexpr std::array<CodeMask, 6> kKnittedRow = knitted_masks(16);
 
+using SmallCounts = std::array<std::int8_t, kTileCountSize>;
+
 // The 13 tiles under test and their tallies.
 struct Thirteen {
   std::array<int, 13> value{};  // slot values, meld marks kept
-  TileCounts unmarked{};        // concealed copies per code
-  TileCounts held{};            // copies per code, a declared kong as four
+  SmallCounts unmarked{};       // concealed copies per code
+  SmallCounts held{};           // copies per code, a declared kong as four
   CodeMask unmarked_mask = 0;   // codes held concealed
   int marked_slots = 0;         // of all 14 slots, the skipped one included
   // Counts of the numbers of each suit (3 = honours): the concealed tiles,
@@ -181,7 +183,7 @@ bool seven_pairs_waits(AnalysisState& a, const Thirteen& t) {
 // the hand holds is set aside; returns how many of the nine it holds.
 int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::array<int, 13>& rest,
                       int& rest_count) {
-  TileCounts spare = t.unmarked;
+  SmallCounts spare = t.unmarked;
   int matched = 0;
   for (int i = 0; i < 9; ++i) {
     if (spare[row[i]] > 0) {
