@@ -41,4 +41,11 @@ const Layer& FacePictures::get(TileCode t) {
   return *slot;
 }
 
+const Layer& FacePictures::fitted(TileCode t, int turn, int w, int h) {
+  const std::array<int, 4> key = {t, turn, w, h};
+  auto it = fitted_.find(key);
+  if (it == fitted_.end()) it = fitted_.emplace(key, resample(rotate(get(t), turn), w, h)).first;
+  return it->second;
+}
+
 }  // namespace kokuhyo::paint

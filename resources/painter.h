@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +38,14 @@ class FacePictures {
  public:
   explicit FacePictures(Fonts& fonts) : fonts_(fonts) {}
   const Layer& get(TileCode t);
+  // The picture turned by `turn` quarter turns and scaled to w x h; the
+  // tinted sheets reuse each one.
+  const Layer& fitted(TileCode t, int turn, int w, int h);
 
  private:
   Fonts& fonts_;
   std::array<std::optional<Layer>, kTileTableSize> pictures_;
+  std::map<std::array<int, 4>, Layer> fitted_;
 };
 Layer paint_face_picture(TileCode t, Fonts& fonts);
 

@@ -74,11 +74,6 @@ bool Ellipse::inside(float x, float y) const {
   return dx * dx + dy * dy <= 1.0f;
 }
 
-bool Ring::inside(float x, float y) const {
-  const float dx = x - cx, dy = y - cy, d = dx * dx + dy * dy;
-  return d <= r_outer * r_outer && d >= r_inner * r_inner;
-}
-
 bool RoundRect::inside(float x, float y) const {
   if (x < x0 || x > x1 || y < y0 || y > y1) return false;
   const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);

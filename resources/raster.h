@@ -67,11 +67,6 @@ struct Ellipse {
   bool inside(float x, float y) const;
   Box bounds() const { return {cx - rx, cy - ry, cx + rx, cy + ry}; }
 };
-struct Ring {
-  float cx, cy, r_outer, r_inner;
-  bool inside(float x, float y) const;
-  Box bounds() const { return {cx - r_outer, cy - r_outer, cx + r_outer, cy + r_outer}; }
-};
 struct RoundRect {
   float x0, y0, x1, y1, r;
   bool inside(float x, float y) const;

@@ -48,10 +48,6 @@ void side_layers(Layer& l, int x0, int y0, int x1, int y1, Colour upper, Colour 
   fill_rect(l, x1, y0, 1, y1 - y0 + 1, scale(lower, 0.7f), 0.35f);
 }
 
-// The face picture turned by `turn` quarter turns and scaled into the box.
-void put_picture(Layer& l, const Layer& picture, int turn, int x, int y, int w, int h) {
-  composite(l, resample(rotate(picture, turn), w, h), x, y);
-}
 
 // Back of a face-down tile: the coloured layer with a faint raised diamond.
 void back_surface(Layer& l, int x0, int y0, int x1, int y1) {
@@ -63,20 +59,31 @@ void back_surface(Layer& l, int x0, int y0, int x1, int y1) {
              kBackShade, 0.35f);
 }
 
+// The face to engrave; empty for a face-down tile.
+struct Face {
+  FacePictures* pictures = nullptr;
+  TileCode tile = 0;
+  explicit operator bool() const { return pictures != nullptr; }
+};
+
+void put_face(Layer& l, const Face& f, int turn, int x, int y, int w, int h) {
+  composite(l, f.pictures->fitted(f.tile, turn, w, h), x, y);
+}
+
 struct Lying {
   int w, h;
   int crease;  // the row between the top and the near edge
   int last;    // the last row of the near edge (an outline row follows)
 };
 
-// A tile lying on the table; picture null for a face-down tile.
-Layer lying(const Lying& g, const Layer* picture, int turn) {
+// A tile lying on the table, face up or down.
+Layer lying(const Lying& g, const Face& picture, int turn) {
   Layer l(g.w, g.h);
   fill(l, kTileOutline);
   const int x1 = g.w - 2;
   if (picture) {
     surface(l, 1, 1, x1, g.crease - 1, kIvoryLight, kIvory, kIvoryShade);
-    put_picture(l, *picture, turn, 2, 2, g.w - 4, g.crease - 3);
+    put_face(l, picture, turn, 2, 2, g.w - 4, g.crease - 3);
   } else {
     back_surface(l, 1, 1, x1, g.crease - 1);
   }
@@ -95,8 +102,8 @@ struct Standing {
 };
 
 // A standing tile: the top strip above the side that faces the player, its
-// face when picture is given, else its back (the top seat's tiles).
-Layer standing(const Standing& g, const Layer* picture) {
+// face, or its back when the face is empty (the top seat's tiles).
+Layer standing(const Standing& g, const Face& picture) {
   Layer l(g.w, g.h);
   fill(l, kTileOutline);
   const int x1 = g.w - 2;
@@ -109,7 +116,7 @@ Layer standing(const Standing& g, const Layer* picture) {
   fill_rect(l, 1, g.crease, g.w - 2, 1, mix(kTileOutline, kIvoryShade, 0.4f));
   if (picture) {
     surface(l, 1, g.crease + 1, x1, g.h - 2, kIvoryLight, kIvory, kIvoryShade);
-    put_picture(l, *picture, 0, 2, g.crease + 3, g.w - 4, g.h - g.crease - 6);
+    put_face(l, picture, 0, 2, g.crease + 3, g.w - 4, g.h - g.crease - 6);
   } else {
     surface(l, 1, g.crease + 1, x1, g.h - 2, kBackLight, kBackSide, kBackShade);
   }
@@ -135,7 +142,7 @@ Layer side_standing(bool left_seat) {
   return l;
 }
 
-Layer tile_body(TileLook look, int w, int h, const Layer* picture, int turn) {
+Layer tile_body(TileLook look, int w, int h, const Face& picture, int turn) {
   switch (look) {
     case TileLook::kLying:
       return w == 39 ? lying({39, 45, 31, 43}, picture, turn) : lying({32, 52, 38, 50}, picture, turn);
@@ -147,7 +154,7 @@ Layer tile_body(TileLook look, int w, int h, const Layer* picture, int turn) {
     }
     case TileLook::kLargeStanding: return standing({38, 62, 11}, picture);
     case TileLook::kHelpStanding: return standing({32, 52, 9}, picture);
-    case TileLook::kStandingBehind: return standing({32, 52, 9}, nullptr);
+    case TileLook::kStandingBehind: return standing({32, 52, 9}, Face{});
     case TileLook::kStandingLeft: return side_standing(true);
     case TileLook::kStandingRight: return side_standing(false);
   }
@@ -158,8 +165,8 @@ Layer tile_body(TileLook look, int w, int h, const Layer* picture, int turn) {
 
 Layer paint_tile_cell(const CellEntry& e, FacePictures& faces) {
   const TileLook look = static_cast<TileLook>(e.look);
-  const Layer* picture = e.art == Art::kTileFace ? &faces.get(e.code) : nullptr;
-  Layer l = tile_body(look, e.cell.w, e.cell.h, picture, e.turn);
+  const Face face = e.art == Art::kTileFace ? Face{&faces, e.code} : Face{};
+  Layer l = tile_body(look, e.cell.w, e.cell.h, face, e.turn);
   apply_tint(l, static_cast<Tint>(e.tint));
   return l;
 }

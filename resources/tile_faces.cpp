@@ -23,9 +23,8 @@ constexpr float kW = kFaceWidth, kH = kFaceHeight;
 template <class Shape>
 struct Turned {
   Shape shape;
-  float cx, cy, angle;
+  float cx, cy, c, s;  // the cosine and sine of the angle
   bool inside(float x, float y) const {
-    const float c = std::cos(angle), s = std::sin(angle);
     const float dx = x - cx, dy = y - cy;
     return shape.inside(cx + dx * c + dy * s, cy - dx * s + dy * c);
   }
@@ -38,7 +37,7 @@ struct Turned {
 };
 template <class Shape>
 Turned<Shape> turned(Shape s, float cx, float cy, float angle) {
-  return {s, cx, cy, angle};
+  return {s, cx, cy, std::cos(angle), std::sin(angle)};
 }
 
 // ---- Dots -------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "table/tile_drawing.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "analysis/tile_tables.h"
@@ -107,7 +106,10 @@ SlotMarks advice_marks(const Game& g) {
       }
       case kHintPung:
         for (int s = 0, n = 0; s < kHandSlots && n < 2; ++s) {
-          if (hand[s] == tile) marks[s] = true, ++n;
+          if (hand[s] == tile) {
+            marks[s] = true;
+            ++n;
+          }
         }
         break;
       case kHintKong:
@@ -252,13 +254,15 @@ void draw_opponent_tiles(Game& g, int seat) {
     const bool won_only = i == kDrawnSlot && rec.has_won == 1 && !open && !revealed;
     const bool face_up = open || revealed || (i == kDrawnSlot && rec.has_won == 1);
     const int won_shift = won_only && L.vertical ? 13 : 0;
-    const int x = L.vertical ? 0 : pos, y = L.vertical ? pos : 0;
+    // (x, y) of a tile `across` the row and `shift` further along it.
+    auto at_x = [&](int across) { return L.vertical ? across : pos; };
+    auto at_y = [&](int across, int shift) { return L.vertical ? pos + shift : across; };
     if (dealing) {
-      draw_tile(g, L.back_a, kTileBack, L.vertical ? L.back_fixed : x, L.vertical ? y + L.back_shift : 0, 0, 0);
+      draw_tile(g, L.back_a, kTileBack, at_x(L.back_fixed), at_y(0, L.back_shift), 0, 0);
     } else if (face_up) {
-      draw_tile_code(g, L.face_a, kTileNormal, L.vertical ? L.face_fixed : x, L.vertical ? y + won_shift : 0, tile);
+      draw_tile_code(g, L.face_a, kTileNormal, at_x(L.face_fixed), at_y(0, won_shift), tile);
     } else {
-      draw_tile(g, L.stand_a, kTilePlayerHand, L.vertical ? L.stand_fixed : x, y, 0, 0);
+      draw_tile(g, L.stand_a, kTilePlayerHand, at_x(L.stand_fixed), at_y(0, 0), 0, 0);
     }
     draw_opponent_shadow(g, seat, pos, i, dealing || face_up, won_shift);
   }

@@ -103,6 +103,7 @@ TEST(SheetCells, FamiliesGiveTheListedCells) {
       {face_cell_of(136, 2, 21), {136, 0, 364, 32, 52}},    // 1 bamboo upside down
       {face_cell_of(134, 3, 37), {134, 602, 270, 39, 45}},  // red dragon for the left seat
       {face_sheet_back(134), {134, 224, 156, 32, 52}},
+      {face_cell_of(134, 0, kBackCellNumber), face_sheet_back(134)},  // the help screens' cell 38
       {large_face_cell_of(132, kRaisedSet, 38), kLargeBack},
       {large_face_cell_of(138, kStandingSet, 9), {138, 304, 0, 38, 62}},
       {small_face_cell(45), {137, 128, 160, 32, 39}},
