@@ -2,29 +2,12 @@
 
 #include <cstdlib>
 
+#include "resources/sheet_cells.h"
 #include "table/background.h"
 
 namespace kokuhyo {
 
 namespace {
-
-// A block of a bitmap sheet.
-struct SheetCell {
-  int bitmap_id;
-  int x, y, w, h;
-};
-
-// The cells the ranking copies.
-constexpr SheetCell kPanelLeft{113, 0, 0, 300, 220};
-constexpr SheetCell kPanelRight{113, 60, 0, 300, 220};
-constexpr SheetCell kMatchEndLabel{108, 60, 0, 90, 30};
-constexpr SheetCell kRuleLeftEnd{102, 0, 285, 20, 5};
-constexpr SheetCell kRuleMiddle{102, 20, 285, 20, 5};
-constexpr SheetCell kRuleRightEnd{102, 120, 285, 20, 5};
-constexpr SheetCell kMinus{102, 150, 260, 15, 25};
-constexpr SheetCell kPlaceMark{102, 180, 260, 20, 25};  // 位
-constexpr SheetCell large_digit(int d) { return {102, 15 * d, 260, 15, 25}; }
-constexpr SheetCell name_plate(int character) { return {107, 0, 20 * character, 80, 20}; }
 
 constexpr int kRuleMiddlePieces = 26;
 constexpr int kPlaceStep = 140;  // x distance between the columns of two places
@@ -43,17 +26,17 @@ void draw_score(Game& g, int v, int column, int y) {
   for (long long t = a; t >= 10; t /= 10) ++n;
   int x = 132 + 8 * n + column + (v < 0 ? 6 : 0);
   for (int i = 0; i < n; ++i, x -= kDigitStep, a /= 10) {
-    put(g, large_digit(static_cast<int>(a % 10)), x, y);
+    put(g, result_digit(static_cast<int>(a % 10)), x, y);
   }
-  if (v < 0) put(g, kMinus, x, y);
+  if (v < 0) put(g, kResultMinus, x, y);
 }
 
 }  // namespace
 
 void draw_final_result(Game& g) {
   draw_background(g, 1);
-  put(g, kPanelLeft, 60, 230);
-  put(g, kPanelRight, 360, 230);
+  put(g, kPanelLeftHalf, 60, 230);
+  put(g, kPanelRightHalf, 360, 230);
   put(g, kMatchEndLabel, 310, 248);
   put(g, kRuleLeftEnd, 80, 285);
   for (int i = 0; i < kRuleMiddlePieces; ++i) put(g, kRuleMiddle, 100 + 20 * i, 285);
@@ -61,8 +44,8 @@ void draw_final_result(Game& g) {
   for (int k = 0; k < kSeats; ++k) {
     const RankRecord& r = g.table.rank_records[k];
     const int column = kPlaceStep * k;
-    put(g, large_digit(k + 1), 132 + column, 322);
-    put(g, kPlaceMark, 148 + column, 322);
+    put(g, result_digit(k + 1), 132 + column, 322);
+    put(g, kResultPlace, 148 + column, 322);
     put(g, name_plate(r.character), 110 + column, 362);
     draw_score(g, r.shown_score, column, 402);
   }

@@ -1,5 +1,6 @@
 #include "shell/frame_loop.h"
 
+#include "resources/sheet_cells.h"
 #include "shell/scene_steps.h"
 #include "shell/scene_table.h"
 #include "shell/sounds.h"
@@ -40,9 +41,9 @@ int measure_frame_rate(Game& g) {
 
 void draw_frame_rate_digits(Game& g, int rate) {
   const int digits[3] = {rate % 1000 / 100, rate % 100 / 10, rate % 10};
-  const Surface& sheet = g.assets->sheet(101);
   for (int i = 0; i < 3; ++i) {
-    blit(g.shell.back_buffer, 684 + 9 * i, 10, 9, 15, sheet, 10 * digits[i], 0);
+    const SheetCell c = frame_rate_digit(digits[i]);
+    blit(g.shell.back_buffer, 684 + 9 * i, 10, c.w, c.h, g.assets->sheet(c.bitmap_id), c.x, c.y);
   }
 }
 
