@@ -1,4 +1,4 @@
-// The sheet painter's shared pieces: its fonts, glyph ink fitted into boxes,
+// What the sheet painters share: their fonts, glyph ink fitted into boxes,
 // the cache of tile face pictures, and the painters of each kind of cell.
 #pragma once
 

@@ -295,30 +295,28 @@ std::vector<float> resample_channels(const std::vector<float>& src, int w, int h
 
 }  // namespace
 
-Layer rotate(const Layer& l, int turn) {
+template <class Image, class Copy>
+Image turned_image(const Image& src, int turn, Copy copy_pixel) {
   const bool swap = (turn & 1) != 0;
-  Layer out(swap ? l.h : l.w, swap ? l.w : l.h);
-  for (int y = 0; y < l.h; ++y) {
-    for (int x = 0; x < l.w; ++x) {
+  Image out(swap ? src.h : src.w, swap ? src.w : src.h);
+  for (int y = 0; y < src.h; ++y) {
+    for (int x = 0; x < src.w; ++x) {
       int nx = 0, ny = 0;
-      turned_position(turn, l.w, l.h, x, y, &nx, &ny);
-      std::copy(l.at(x, y), l.at(x, y) + 4, out.at(nx, ny));
+      turned_position(turn, src.w, src.h, x, y, &nx, &ny);
+      copy_pixel(out, nx, ny, x, y);
     }
   }
   return out;
 }
 
+Layer rotate(const Layer& l, int turn) {
+  return turned_image(l, turn, [&](Layer& out, int nx, int ny, int x, int y) {
+    std::copy(l.at(x, y), l.at(x, y) + 4, out.at(nx, ny));
+  });
+}
+
 Mask rotate(const Mask& m, int turn) {
-  const bool swap = (turn & 1) != 0;
-  Mask out(swap ? m.h : m.w, swap ? m.w : m.h);
-  for (int y = 0; y < m.h; ++y) {
-    for (int x = 0; x < m.w; ++x) {
-      int nx = 0, ny = 0;
-      turned_position(turn, m.w, m.h, x, y, &nx, &ny);
-      out.ref(nx, ny) = m.at(x, y);
-    }
-  }
-  return out;
+  return turned_image(m, turn, [&](Mask& out, int nx, int ny, int x, int y) { out.ref(nx, ny) = m.at(x, y); });
 }
 
 Layer resample(const Layer& l, int w, int h) {
