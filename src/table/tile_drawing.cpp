@@ -282,7 +282,7 @@ std::array<Place, 3> meld_places(const Game& g, int seat, const MeldView& m) {
   const TileCode t = m.tile;
   std::array<Place, 3> p{};
   if (m.kind == kMeldChow) {
-    const TileCode claimed = t + m.source;
+    const TileCode claimed = t + std::clamp(m.source, 0, 2);
     int k = 1;
     p[0] = {PlaceKind::kTurned, claimed, kTileNormal};
     for (TileCode r = t; r < t + 3; ++r) {
