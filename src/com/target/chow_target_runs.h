@@ -6,31 +6,9 @@
 #include <optional>
 
 #include "analysis/pattern_table.h"
+#include "com/target/chow_layouts.h"
 
 namespace kokuhyo {
-
-// Suit orders 0..5 of the mixed run targets: the suits of the first, second
-// and third run (0 characters, 1 dots, 2 bamboo).
-inline constexpr std::array<std::array<int, 3>, 6> mixed_run_suits = {{
-    {0, 1, 2},
-    {0, 2, 1},
-    {1, 0, 2},
-    {1, 2, 0},
-    {2, 0, 1},
-    {2, 1, 0},
-}};
-
-// Starting numbers of the three runs of Pure Shifted Chows within one suit.
-inline constexpr std::array<std::array<int, 3>, 8> shifted_chow_templates = {{
-    {1, 2, 3},
-    {2, 3, 4},
-    {3, 4, 5},
-    {4, 5, 6},
-    {5, 6, 7},
-    {1, 3, 5},
-    {2, 4, 6},
-    {3, 5, 7},
-}};
 
 // The lowest tiles of the three runs of a run target from its variant: Mixed
 // Shifted Chows (suit order x 10 + first number 1..5), Mixed Triple Chow
@@ -45,17 +23,15 @@ constexpr std::optional<std::array<int, 3>> chow_target_runs(int target, int par
   switch (target) {
     case pattern::mixed_shifted_chows:
       if (param < 0 || tens > 5 || units < 1 || units > 5) return std::nullopt;
-      return std::array<int, 3>{10 * mixed_run_suits[tens][0] + units,
-                                10 * mixed_run_suits[tens][1] + units + 1,
-                                10 * mixed_run_suits[tens][2] + units + 2};
+      return std::array<int, 3>{shifted_chow_arrangements[tens][0] + units,
+                                shifted_chow_arrangements[tens][1] + units,
+                                shifted_chow_arrangements[tens][2] + units};
     case pattern::mixed_triple_chow:
       if (param < 1 || param > 7) return std::nullopt;
       return std::array<int, 3>{param, 10 + param, 20 + param};
     case pattern::mixed_straight:
       if (param < 0 || param > 5) return std::nullopt;
-      return std::array<int, 3>{10 * mixed_run_suits[param][0] + 1,
-                                10 * mixed_run_suits[param][1] + 4,
-                                10 * mixed_run_suits[param][2] + 7};
+      return mixed_straight_layouts[param];
     case pattern::pure_shifted_chows:
       if (param < 0 || tens > 2 || units > 7) return std::nullopt;
       return std::array<int, 3>{10 * tens + shifted_chow_templates[units][0],
