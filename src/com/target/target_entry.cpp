@@ -17,4 +17,17 @@ bool chow_rerank_allows(const Game& g, int seat, std::initializer_list<int> targ
   return std::find(targets.begin(), targets.end(), g.com.target_pattern[seat]) != targets.end();
 }
 
+SeatMelds seat_melds_of(const Game& g, int seat) {
+  SeatMelds out;
+  for (MeldCode code : g.table.seat_melds[seat]) {
+    if (code != 0) out.melds[out.count++] = {meld_type(code), meld_tile(code)};
+  }
+  return out;
+}
+
+void set_target(Game& g, int seat, int pattern, int param) {
+  g.com.target_pattern[seat] = pattern;
+  g.com.target_param[seat] = param;
+}
+
 }  // namespace kokuhyo

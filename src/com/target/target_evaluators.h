@@ -20,6 +20,7 @@
 // number 1..3; the others 0.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 
 #include "core/game.h"
@@ -34,6 +35,27 @@ bool target_points_allow(const Game& g, int seat, int pattern);
 bool chow_primary_allows(const Game& g, int seat, int pattern);
 // A chow evaluator's re-rank pass: the target is one of targets.
 bool chow_rerank_allows(const Game& g, int seat, std::initializer_list<int> targets);
+
+// --- Shared reads and the success step -------------------------------------
+
+// One declared meld as the evaluators read it: its kind (MeldType) and tile
+// (a chow's lowest tile); the source digit is never consulted.
+struct SeatMeld {
+  int kind = 0;
+  int tile = 0;
+};
+
+// The seat's non-empty melds in the order declared.
+struct SeatMelds {
+  std::array<SeatMeld, kMaxMelds> melds{};
+  int count = 0;
+  const SeatMeld* begin() const { return melds.data(); }
+  const SeatMeld* end() const { return melds.data() + count; }
+};
+SeatMelds seat_melds_of(const Game& g, int seat);
+
+// An evaluator's success: pattern becomes the seat's target with param.
+void set_target(Game& g, int seat, int pattern, int param);
 
 // --- Chow family: (threshold, rerank, mode, two_per_chow[, inner_runs_only]) -
 
