@@ -1,20 +1,15 @@
 // The fixed tile layouts that a target's variant indexes, shared by the
 // target evaluators, the discard rules and protectors and the claim rules.
 // The knitted layouts and the green tiles are in analysis/tile_tables.h, the
-// shifted chow templates in chow_target_runs.h.
+// run layouts of the chow targets (terminal chows, shifted chow templates) in
+// chow_layouts.h.
 #pragma once
 
 #include <array>
 
-namespace kokuhyo {
+#include "com/target/chow_layouts.h"
 
-// Three-Suited Terminal Chows by variant 0..2: its four chows tile by tile
-// (1-2-3 and 7-8-9 of two suits), then the pair of 5s of the third suit.
-inline constexpr std::array<std::array<int, 14>, 3> terminal_chow_layouts = {{
-    {1, 2, 3, 7, 8, 9, 11, 12, 13, 17, 18, 19, 25, 25},
-    {1, 2, 3, 7, 8, 9, 21, 22, 23, 27, 28, 29, 15, 15},
-    {11, 12, 13, 17, 18, 19, 21, 22, 23, 27, 28, 29, 5, 5},
-}};
+namespace kokuhyo {
 
 // The suits that carry the numbers 1, 2 and 3 of a mixed shifted block, by
 // row 0..5; adding an offset 0..6 to all three gives the block of numbers
@@ -27,16 +22,6 @@ inline constexpr std::array<std::array<int, 3>, 6> shift_permutations = {{
     {11, 22, 3},
     {21, 2, 13},
     {21, 12, 3},
-}};
-
-// Starting numbers of the four runs of Four Pure Shifted Chows within one
-// suit, by the units digit of its variant (the tens digit is the suit).
-inline constexpr std::array<std::array<int, 4>, 5> four_shifted_chow_templates = {{
-    {1, 2, 3, 4},
-    {2, 3, 4, 5},
-    {3, 4, 5, 6},
-    {4, 5, 6, 7},
-    {1, 3, 5, 7},
 }};
 
 // Chicken Hand by variant 0..11: entries 0-1, 2-3 and 4-5 are three two-sided
