@@ -55,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DecisionCase{"WinIsTheOnlyFlag", 2, kRichHand, false, 40, {1, 0, 0, 0}, 0},
         DecisionCase{"WinWithAFewTilesLeft", 2, kRichHand, false, 2, {1, 0, 0, 0}, 0},
-        DecisionCase{"BelowEightNoWin", 2, kPoorOpenHand, true, 40, {0, 0, 0, 0}, 0},
-        DecisionCase{"PlayersPointsEvenBelowEight", 0, kPoorOpenHand, true, 40, {0, 0, 0, 0}, 1},
+        // The 7-point win is passed over; chowing 4-5-6 instead and throwing a
+        // 1 waits on a 4 for Mixed Shifted Chows.
+        DecisionCase{"BelowEightNoWin", 2, kPoorOpenHand, true, 40, {0, 0, 1, 0}, 0},
+        DecisionCase{"PlayersPointsEvenBelowEight", 0, kPoorOpenHand, true, 40, {0, 0, 1, 0}, 1},
         DecisionCase{"PlayersPointsOfAWin", 0, kRichHand, false, 40, {1, 0, 0, 0}, 2},
         DecisionCase{"NotWinningLeavesThePlayersPoints", 0, kPungHand, false, 40, {0, 0, 0, 0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });

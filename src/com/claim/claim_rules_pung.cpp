@@ -1,0 +1,142 @@
+// The claim rules of the targets built from pungs and kongs, and the two
+// pung rules of a seat without a target. None of them claims a chow.
+#include <algorithm>
+
+#include "com/claim/claim_rule_support.h"
+#include "com/claim/claim_rules.h"
+#include "com/target/pattern_layouts.h"
+
+namespace kokuhyo {
+
+namespace {
+
+constexpr int kTwoMeldedKongsTarget = 0;
+
+bool has_meld(const Game& g, int seat, bool (*kind)(int type)) {
+  const auto& melds = g.table.seat_melds[seat];
+  return std::any_of(melds.begin(), melds.end(), [&](MeldCode m) { return m != 0 && kind(meld_type(m)); });
+}
+bool open_type(int type) { return type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong; }
+bool kong_type(int type) { return type == kMeldConcealedKong || type == kMeldMeldedKong; }
+
+// One member of the common form: the tile the rule acts on, and the melded
+// kong it takes instead of a pung when T is held three times.
+struct PungRule {
+  int target;
+  bool (*acts)(const Game& g, int seat, int t);
+  bool (*kong)(const Game& g, int seat, int t);
+  bool pungs = true;
+};
+
+// Two concealed copies give a pung (for the members that take pungs);
+// otherwise the member's kong condition, on three copies, gives a kong.
+void run_pung_rule(Game& g, int seat, const PungRule& rule) {
+  if (g.com.target_pattern[seat] != rule.target) return;
+  const int t = offered_tile(g);
+  if (!is_playing_tile(t) || !rule.acts(g, seat, t)) return;
+  const int copies = free_copies(g.table.seat_hands[seat], t);
+  if (copies == 2) {
+    if (rule.pungs) claim_pung(g, seat);
+  } else if (copies == 3 && rule.kong && rule.kong(g, seat, t)) {
+    claim_kong(g, seat);
+  }
+}
+
+bool any_tile(const Game&, int, int) { return true; }
+int param(const Game& g, int seat) { return g.com.target_param[seat]; }
+
+// The pung tiles of a run of shifted pungs from its lowest tile b, count
+// of them, within b's suit.
+bool in_shifted_run(int b, int count, int t) {
+  return is_suit_tile(b) && is_suit_tile(t) && tile_suit(t) == tile_suit(b) && t >= b && t < b + count;
+}
+
+}  // namespace
+
+void claim_rule_triple_pung(Game& g, int seat) {
+  run_pung_rule(g, seat, {50, [](const Game& g, int seat, int t) {
+                            return is_suit_tile(t) && tile_number(t) == param(g, seat);
+                          }, nullptr});
+}
+
+void claim_rule_mixed_shifted_pungs(Game& g, int seat) {
+  run_pung_rule(g, seat, {34, [](const Game& g, int seat, int t) {
+                            const int row = param(g, seat) / 10;
+                            const int offset = param(g, seat) % 10;
+                            if (param(g, seat) < 0 || row > 5) return false;
+                            const auto& bases = shift_permutations[row];
+                            return std::find(bases.begin(), bases.end(), t - offset) != bases.end();
+                          }, nullptr});
+}
+
+void claim_rule_pure_shifted_pungs(Game& g, int seat) {
+  run_pung_rule(g, seat, {54, [](const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 3, t); },
+                          nullptr});
+}
+
+void claim_rule_four_pure_shifted_pungs(Game& g, int seat) {
+  run_pung_rule(g, seat, {66, [](const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 4, t); },
+                          nullptr});
+}
+
+void claim_rule_all_even_pungs(Game& g, int seat) { run_pung_rule(g, seat, {58, &any_tile, nullptr}); }
+
+void claim_rule_all_terminals(Game& g, int seat) { run_pung_rule(g, seat, {72, &any_tile, nullptr}); }
+
+void claim_rule_all_pungs(Game& g, int seat) {
+  run_pung_rule(g, seat, {28, &any_tile, [](const Game& g, int seat, int t) {
+                            return g.table.seat_hand_records[seat].declared_count > 0 && is_terminal_or_honour(t);
+                          }});
+}
+
+void claim_rule_all_terminals_and_honours(Game& g, int seat) {
+  run_pung_rule(g, seat, {63, &any_tile, [](const Game& g, int seat, int) { return has_meld(g, seat, &open_type); }});
+}
+
+void claim_rule_all_honours(Game& g, int seat) {
+  run_pung_rule(g, seat, {70, [](const Game& g, int seat, int t) { return param(g, seat) != 1 && t > 29; },
+                          [](const Game& g, int seat, int) { return has_meld(g, seat, &open_type); }});
+}
+
+void claim_rule_two_melded_kongs(Game& g, int seat) {
+  run_pung_rule(g, seat, {kTwoMeldedKongsTarget, [](const Game& g, int seat, int) { return has_meld(g, seat, &kong_type); },
+                          [](const Game&, int, int) { return true; }, false});
+}
+
+void claim_rule_two_dragon_pungs(Game& g, int seat) {
+  if (g.com.target_pattern[seat] != 0) return;
+  const int t = offered_tile(g);
+  const TileCounts& own = g.analysis.own_tile_count;
+  if (!is_dragon(t) || own[t] < 2) return;
+  const TileCounts& visible = g.analysis.visible_tile_count;
+  const auto& melds = g.table.seat_melds[seat];
+  auto held = [&](int d) {
+    return own[d] >= 3 || std::any_of(melds.begin(), melds.end(), [&](MeldCode m) {
+             return meld_type(m) >= kMeldPung && meld_tile(m) == d;
+           });
+  };
+  auto live_pair = [&](int d) { return own[d] == 2 && visible[d] < 2; };
+  // The two other dragons, in tile order.
+  const int o1 = t == kWhiteDragon ? kGreenDragon : kWhiteDragon;
+  const int o2 = t == kRedDragon ? kGreenDragon : kRedDragon;
+  const bool both_pairs_live = visible[o1] < 2 && visible[o2] < 2;
+  if (!(held(o1) || held(o2) || ((live_pair(o1) || live_pair(o2)) && both_pairs_live))) return;
+  if (own[t] == 2) {
+    claim_pung(g, seat);
+    return;
+  }
+  if ((held(o1) || live_pair(o1)) && (held(o2) || live_pair(o2))) return;
+  if (own[o1] >= 3 || own[o2] >= 3) return;
+  int k = 0;
+  for (MeldCode m : melds) {
+    const int type = meld_type(m);
+    const int tile = meld_tile(m);
+    if (type >= kMeldPung && (is_terminal(tile) || is_wind(tile))) k += 1;
+    if (type == kMeldConcealedKong) k += 2;
+    if (type == kMeldMeldedKong) k += 1;
+  }
+  if (k >= 2) return;
+  if (own[t] == 3) claim_kong(g, seat);
+}
+
+}  // namespace kokuhyo
