@@ -1,14 +1,15 @@
 #include "table/background.h"
 
+#include "table/sheet_blit.h"
+
 namespace kokuhyo {
 
 void draw_background(Game& g, int variant) {
-  Surface& bb = g.shell.back_buffer;
-  if (variant == 0) {
-    fill_rect(bb, 0, 0, kScreenWidth, kScreenHeight, kWhite);
-    return;
+  if (variant != 0 && variant != 1) return;
+  const SheetCell cloth = cloth_cell(variant);
+  for (int row = 0; row < 10; ++row) {
+    for (int column = 0; column < 10; ++column) put_cell(g, cloth, cloth.w * column, cloth.h * row);
   }
-  fill_rect(bb, 0, 0, kScreenWidth, kScreenHeight, rgb(20, 96, 60));
 }
 
 }  // namespace kokuhyo

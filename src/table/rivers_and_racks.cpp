@@ -1,0 +1,206 @@
+// The tiles that lie on the table outside the hands: the four rivers of
+// discards, the four flower racks and the wall panel.
+#include "table/sheet_blit.h"
+#include "table/table_renderer.h"
+#include "table/tile_drawing.h"
+
+namespace kokuhyo {
+
+namespace {
+
+constexpr int kRiverRowLength = 6;
+constexpr int kRiverRows = 4;
+constexpr int kRiverGridTiles = kRiverRows * kRiverRowLength;
+
+struct Step {
+  int x, y;
+};
+
+// A grid of lying tiles facing one seat: the tile at position p of row r,
+// moved by a slide-in offset sl, lies at base + p * along + r * across +
+// sl * slide.
+struct TileGrid {
+  Step base, along, across, slide;
+  Step at(int p, int r, int sl = 0) const {
+    return {base.x + p * along.x + r * across.x + sl * slide.x, base.y + p * along.y + r * across.y + sl * slide.y};
+  }
+};
+
+constexpr TileGrid kRiverGrids[kSeats] = {
+    {{266, 465}, {31, 0}, {0, 38}, {2, 1}},
+    {{483, 412}, {0, -31}, {38, 0}, {1, -2}},
+    {{421, 207}, {-31, 0}, {0, -38}, {-2, -1}},
+    {{198, 257}, {0, 31}, {-38, 0}, {-1, 2}},
+};
+// Position c of row q of a flower rack.
+constexpr TileGrid kRackGrids[kSeats] = {
+    {{214, 585}, {-31, 0}, {0, -38}, {}},
+    {{588, 467}, {0, 31}, {-38, 0}, {}},
+    {{473, 67}, {31, 0}, {0, 38}, {}},
+    {{94, 202}, {0, -31}, {38, 0}, {}},
+};
+
+// The shadow on the right-hand side of a lying tile at (x, y) facing seat;
+// the strip may be made shorter from its top.
+void lying_tile_shadow(Game& g, int seat, int x, int y, int trim = 0) {
+  if (seat % 2 == 0) {
+    put_shadow(g, x + 32, y + 14 + trim, 6, 38 - trim);
+  } else {
+    put_shadow(g, x + 39, y + 13 + trim, 6, 32 - trim);
+  }
+}
+
+// A face of tile t lying in the orientation of seat (0..3).
+void draw_tile_face(Game& g, int seat, int state, int x, int y, TileCode t) {
+  if (seat % 2 == 0) {
+    draw_tile(g, seat, state, x, y, tile_column(t), tile_row(t));
+  } else {
+    draw_tile(g, seat, state, x, y, tile_row(t), tile_column(t));
+  }
+}
+
+// A tile code that has a face.
+constexpr bool has_face(int t) { return is_playing_tile(t) || is_flower(t); }
+
+// A discard's place in its river: row r, position p along the row.
+struct RiverPlace {
+  int index;  // the river entry
+  int k;      // its number among the entries still in the river
+  int r, p;
+};
+
+// The entries still in the river, numbered past the claimed ones; the last
+// two continue the fourth row.
+int river_places(const Game& g, int seat, std::array<RiverPlace, kRiverCapacity>& out) {
+  int k = 0;
+  for (int i = 0; i < kRiverCapacity; ++i) {
+    if (g.table.rivers[seat][i] == 0) continue;
+    if (k < kRiverGridTiles) {
+      out[k] = {i, k, k / kRiverRowLength, k % kRiverRowLength};
+    } else {
+      out[k] = {i, k, kRiverRows - 1, k - kRiverGridTiles + kRiverRowLength};
+    }
+    ++k;
+  }
+  return k;
+}
+
+// Red for the discard on offer in the player's call window, grey for one
+// thrown straight from the draw when that option is on.
+int discard_state(const Game& g, int seat, int index) {
+  if (g.table.rivers[seat][index] >= 100) return kTileRed;
+  if (g.settings.options.grey_tsumogiri == 1 && g.table.tsumogiri_marks[seat][index] == 1) return kTileGrey;
+  return kTileNormal;
+}
+
+// Whether a settled discard gets its shadow: only where no later tile of the
+// same river covers it.
+bool river_shadow(int seat, const RiverPlace& pl) {
+  switch (seat) {
+    case 2: return pl.p == 0;
+    case 3: return pl.r == 0 || pl.k >= kRiverGridTiles;
+    default: return true;
+  }
+}
+
+void draw_discard(Game& g, int seat, const RiverPlace& pl) {
+  const TileCode t = g.table.rivers[seat][pl.index] % 100;
+  if (!has_face(t)) return;
+  const int sl = g.settings.options.tile_move_animation == 1 ? g.table.river_slide[seat][pl.index] : 0;
+  const Step at = kRiverGrids[seat].at(pl.p, pl.r, sl);
+  draw_tile_face(g, seat, discard_state(g, seat, pl.index), at.x, at.y, t);
+  if (sl == 0 && river_shadow(seat, pl)) {
+    lying_tile_shadow(g, seat, at.x, at.y, seat == 3 && pl.k == kRiverGridTiles ? 1 : 0);
+  }
+}
+
+// Whether flower i of a rack gets its shadow (the others lie under their
+// neighbours).
+bool rack_shadow(int seat, int i) {
+  switch (seat) {
+    case 0: return i % 4 == 0;
+    case 1: return i < 4;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+void draw_river(Game& g, int seat) {
+  std::array<RiverPlace, kRiverCapacity> places{};
+  const int n = river_places(g, seat, places);
+  // Each seat's order lets the nearer tiles cover the shadows of the farther.
+  switch (seat) {
+    case 1:
+      for (int p = 10; p >= 0; --p) {
+        for (int k = 0; k < n; ++k) {
+          if (places[k].p == p) draw_discard(g, seat, places[k]);
+        }
+      }
+      break;
+    case 2:
+      for (int r = kRiverRows - 1; r >= 0; --r) {
+        for (int k = 0; k < n; ++k) {
+          if (places[k].r == r) draw_discard(g, seat, places[k]);
+        }
+      }
+      break;
+    default:
+      for (int k = 0; k < n; ++k) draw_discard(g, seat, places[k]);
+      break;
+  }
+  for (auto& river : g.table.river_slide) {
+    for (int& s : river) {
+      if (s > 0) --s;
+    }
+  }
+}
+
+void draw_flower_rack(Game& g, int seat) {
+  const FlowerRack& rack = g.table.flower_racks[seat];
+  const TileGrid& grid = kRackGrids[seat];
+  auto flower = [&](int i, bool with_shadow) {
+    const TileCode t = rack.tiles[i];
+    if (!is_flower(t)) return;
+    const Step at = grid.at(i % 4, i / 4);
+    draw_tile_face(g, seat, kTileNormal, at.x, at.y, t);
+    if (with_shadow && rack_shadow(seat, i)) lying_tile_shadow(g, seat, at.x, at.y);
+  };
+  // The outer flowers first where the inner ones cover them; the left seat
+  // lays all its shadows before its flowers.
+  switch (seat) {
+    case 0:
+      for (int i = kMaxFlowers - 1; i >= 0; --i) flower(i, true);
+      break;
+    case 3:
+      for (int i = kMaxFlowers - 1; i >= 0; --i) {
+        if (!is_flower(rack.tiles[i])) continue;
+        const Step at = grid.at(i % 4, i / 4);
+        lying_tile_shadow(g, seat, at.x, at.y);
+      }
+      for (int i = kMaxFlowers - 1; i >= 0; --i) flower(i, false);
+      break;
+    default:
+      for (int i = 0; i < kMaxFlowers; ++i) flower(i, true);
+      break;
+  }
+}
+
+void draw_wall_panel(Game& g) {
+  if (g.settings.options.show_wall == 0) return;
+  const TableState& t = g.table;
+  put_cell(g, kWallPanel, 50, 140);
+  // Four blocks of eighteen stacks of two, right to left and bottom to top;
+  // the draws take the highest index first.
+  for (int b = 0; b < 4; ++b) {
+    for (int layer = 0; layer < 2; ++layer) {
+      for (int stack = 0; stack < 18; ++stack) {
+        const int w = 36 * b + 2 * stack + layer;
+        if (w >= t.wall_count || !has_face(t.wall[w])) continue;
+        put_cell(g, small_face_cell(t.wall[w]), 608 - 31 * stack, 511 - 38 * layer - 100 * b);
+      }
+    }
+  }
+}
+
+}  // namespace kokuhyo
