@@ -10,11 +10,6 @@ void blank_frame(Game& g) { fill_rect(g.shell.back_buffer, 0, 0, kScreenWidth, k
 
 void draw_records_screen(Game& g) { blank_frame(g); }
 void draw_delete_data_screen(Game& g) { blank_frame(g); }
-void call_window_step(Game& g) { blank_frame(g); }
-void rob_kong_window_step(Game& g) { blank_frame(g); }
-void hand_result_step(Game& g) { blank_frame(g); }
-void kong_choice_step(Game& g) { blank_frame(g); }
-void chow_choice_step(Game& g) { blank_frame(g); }
 void draw_help_differences(Game& g) { blank_frame(g); }
 void draw_help_combination(Game& g) { blank_frame(g); }
 void draw_help_rules(Game& g) { blank_frame(g); }

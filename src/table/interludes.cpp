@@ -150,16 +150,4 @@ void balloon_pause_step(Game& g) {
   t.overlay_hidden = 0;
 }
 
-void win_display_step(Game& g) {
-  TableState& t = g.table;
-  ShellState& sh = g.shell;
-  if (sh.scene_tick < 50) sh.scene_tick += 1;
-  if (sh.scene_tick == 10) {
-    t.seat_hand_records[t.winner_seat].hand_revealed = 1;
-    t.concealed_kongs_shown = 1;
-    request_sound_effect(g, kSeOpen);
-  }
-  draw_table(g);
-}
-
 }  // namespace kokuhyo

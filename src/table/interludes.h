@@ -1,6 +1,6 @@
 // The scenes of a hand outside the seat blocks: the kong replacement (with
 // the robbing of an added kong), a flower exposed in play, the exhaustive
-// draw, the balloon pause and the win display's counter.
+// draw and the balloon pause.
 #pragma once
 
 #include "core/game.h"
@@ -23,8 +23,5 @@ void flower_in_play_step(Game& g);
 void exhaustive_draw_step(Game& g);
 // Scene 620: 30 frames, then balloon_resume_scene.
 void balloon_pause_step(Game& g);
-// Scene 710: counts to 50 (clicks count from there); at frame 10 the winner's
-// hand is revealed.
-void win_display_step(Game& g);
 
 }  // namespace kokuhyo

@@ -4,6 +4,7 @@
 #include "com/claim/claim.h"
 #include "com/discard/discard.h"
 #include "core/table_actions.h"
+#include "table/overlays.h"
 #include "table/table_renderer.h"
 
 namespace kokuhyo {
@@ -29,6 +30,7 @@ void player_turn_step(Game& g) {
     t.seat_hands[0] = kept;
   }
   draw_table(g);
+  draw_action_window(g);
 }
 
 void run_call_advice(Game& g) {
