@@ -50,15 +50,6 @@ void lying_tile_shadow(Game& g, int seat, int x, int y, int trim = 0) {
   }
 }
 
-// A face of tile t lying in the orientation of seat (0..3).
-void draw_tile_face(Game& g, int seat, int state, int x, int y, TileCode t) {
-  if (seat % 2 == 0) {
-    draw_tile(g, seat, state, x, y, tile_column(t), tile_row(t));
-  } else {
-    draw_tile(g, seat, state, x, y, tile_row(t), tile_column(t));
-  }
-}
-
 // A tile code that has a face.
 constexpr bool has_face(int t) { return is_playing_tile(t) || is_flower(t); }
 

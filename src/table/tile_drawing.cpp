@@ -5,36 +5,11 @@
 
 #include "analysis/tile_tables.h"
 #include "resources/sheet_cells.h"
+#include "table/sheet_blit.h"
 
 namespace kokuhyo {
 
 namespace {
-
-void copy_cell(Game& g, const SheetCell& c, int x, int y) {
-  blit(g.shell.back_buffer, x, y, c.w, c.h, g.assets->sheet(c.bitmap_id), c.x, c.y);
-}
-
-void shadow(Game& g, int x, int y, int w, int h) { copy_cell(g, shadow_strip(w, h), x, y); }
-
-// A masked sprite: the mask by AND, then the image by OR, at one place.
-void masked(Game& g, const SheetCell& mask, const SheetCell& image, int x, int y) {
-  Surface& bb = g.shell.back_buffer;
-  blit(bb, x, y, mask.w, mask.h, g.assets->sheet(mask.bitmap_id), mask.x, mask.y, Rop::And);
-  blit(bb, x, y, image.w, image.h, g.assets->sheet(image.bitmap_id), image.x, image.y, Rop::Or);
-}
-
-// The cell arguments p, q of draw_tile for tile t in orientation a.
-struct CellArgs {
-  int p, q;
-};
-CellArgs cell_args(int a, TileCode t) {
-  return a % 2 == 0 ? CellArgs{tile_column(t), tile_row(t)} : CellArgs{tile_row(t), tile_column(t)};
-}
-
-void draw_tile_code(Game& g, int a, int state, int x, int y, TileCode t) {
-  const CellArgs c = cell_args(a, t);
-  draw_tile(g, a, state, x, y, c.p, c.q);
-}
 
 bool slot_concealed(int v) { return v >= 1 && v <= 99; }
 
@@ -147,8 +122,8 @@ SlotMarks knitted_support(Game& g) {
       if (o.knitted_support == 2) {
         for (int k = 0; k < 9; ++k) mark_first(hand, layout[k], marks);
       }
-      copy_cell(g, kKnittedLabel, 115, 500);
-      copy_cell(g, knitted_count_box(n), 175, 500);
+      put_cell(g, kKnittedLabel, 115, 500);
+      put_cell(g, knitted_count_box(n), 175, 500);
     }
     if (qualified >= 2) marks = {};
     if (qualified >= 1) break;
@@ -175,18 +150,18 @@ void draw_player_tiles(Game& g) {
     const bool won_tile = i == kDrawnSlot && rec.has_won == 1;
     const int x = i < kDrawnSlot ? 93 + 37 * i : (rec.discarding_after_claim == 1 ? 130 : 145) + 111 * empty;
     if (dealing) {
-      copy_cell(g, kLargeBack, x, 650);
+      put_cell(g, kLargeBack, x, 650);
     } else {
       const bool raised = revealed || (open && i != hover) || (!open && i == hover) || won_tile;
-      draw_tile_code(g, raised ? kRaisedSet : kStandingSet, knitted[i] ? kTilePlayerHandGrey : kTilePlayerHand,
+      draw_tile_face(g, raised ? kRaisedSet : kStandingSet, knitted[i] ? kTilePlayerHandGrey : kTilePlayerHand,
                      x, 650, tile);
     }
     if (open || revealed || dealing || won_tile) {
-      shadow(g, x + 38, 668, 9, 44);
+      put_shadow(g, x + 38, 668, 9, 44);
     } else {
-      shadow(g, x + 38, 690, 9, 22);
+      put_shadow(g, x + 38, 690, 9, 22);
     }
-    if (advice[i]) masked(g, kAdviceMask, kAdviceMark, x + 11, 647);
+    if (advice[i]) put_masked(g, kAdviceMask, kAdviceMark, x + 11, 647);
   }
 }
 
@@ -215,22 +190,22 @@ void draw_opponent_shadow(Game& g, int seat, int pos, int slot, bool face_or_bac
   const bool claim = g.table.seat_hand_records[seat].discarding_after_claim == 1;
   switch (seat) {
     case 1:
-      shadow(g, 718, face_or_back ? pos + 10 + won_shift : pos + 23, 2, 35);
+      put_shadow(g, 718, face_or_back ? pos + 10 + won_shift : pos + 23, 2, 35);
       break;
     case 2:
       if (slot == 0 || (slot == kDrawnSlot && !claim)) {
         if (face_or_back) {
-          shadow(g, pos + 32, 14, 6, 38);
+          put_shadow(g, pos + 32, 14, 6, 38);
         } else {
-          shadow(g, pos + 32, 36, 6, 16);
+          put_shadow(g, pos + 32, 36, 6, 16);
         }
       }
       break;
     default:
       if (face_or_back) {
-        shadow(g, 41, pos + 10 + won_shift, 6, 35);
+        put_shadow(g, 41, pos + 10 + won_shift, 6, 35);
       } else {
-        shadow(g, 19, pos + 23, 6, 35);
+        put_shadow(g, 19, pos + 23, 6, 35);
       }
       break;
   }
@@ -260,7 +235,7 @@ void draw_opponent_tiles(Game& g, int seat) {
     if (dealing) {
       draw_tile(g, L.back_a, kTileBack, at_x(L.back_fixed), at_y(0, L.back_shift), 0, 0);
     } else if (face_up) {
-      draw_tile_code(g, L.face_a, kTileNormal, at_x(L.face_fixed), at_y(0, won_shift), tile);
+      draw_tile_face(g, L.face_a, kTileNormal, at_x(L.face_fixed), at_y(0, won_shift), tile);
     } else {
       draw_tile(g, L.stand_a, kTilePlayerHand, at_x(L.stand_fixed), at_y(0, 0), 0, 0);
     }
@@ -380,21 +355,21 @@ void meld_tile_shadow(Game& g, int seat, const MeldTile& t) {
     case 0: {
       const int x = own ? t.x + 32 : t.x + 39;
       const int y = own ? 681 : pair ? 656 + 31 * t.pair_index : 687;
-      shadow(g, x, y, x + 6 > kScreenWidth ? 2 : 6, own ? 38 : 32);
+      put_shadow(g, x, y, x + 6 > kScreenWidth ? 2 : 6, own ? 38 : 32);
       break;
     }
     case 2:
       if (own) {
-        shadow(g, t.x + 33, 12, 6, 40);
+        put_shadow(g, t.x + 33, 12, 6, 40);
       } else {
-        shadow(g, t.x + 40, 13 + (pair ? 31 * t.pair_index : 0), 6, 32);
+        put_shadow(g, t.x + 40, 13 + (pair ? 31 * t.pair_index : 0), 6, 32);
       }
       break;
     case 3:
       if (own) {
-        shadow(g, 41, t.y + 13, 6, 32);
+        put_shadow(g, 41, t.y + 13, 6, 32);
       } else {
-        shadow(g, 34 + (pair ? 31 * t.pair_index : 0), t.y + 14, 6, 38);
+        put_shadow(g, 34 + (pair ? 31 * t.pair_index : 0), t.y + 14, 6, 38);
       }
       break;
     default: break;  // seat 1 shades whole melds
@@ -467,8 +442,8 @@ void draw_melds(Game& g, int seat) {
   for (const LaidMeld& m : laid) {
     if (!m.settled) continue;
     if (seat == 1) {
-      shadow(g, 718, m.top + 14, 2, 50);
-      shadow(g, 718, m.top + 64, 2, 50);
+      put_shadow(g, 718, m.top + 14, 2, 50);
+      put_shadow(g, 718, m.top + 64, 2, 50);
       continue;
     }
     for (const MeldTile& t : m.tiles) meld_tile_shadow(g, seat, t);
@@ -481,7 +456,7 @@ void draw_melds(Game& g, int seat) {
       if (t.state == kTileBack) {
         draw_tile(g, t.a, kTileBack, t.x, t.y, 0, 0);
       } else {
-        draw_tile_code(g, t.a, t.state, t.x, t.y, t.tile);
+        draw_tile_face(g, t.a, t.state, t.x, t.y, t.tile);
       }
     }
   }
@@ -522,7 +497,15 @@ void draw_tile(Game& g, int a, int state, int x, int y, int p, int q) {
     }
     default: return;
   }
-  copy_cell(g, c, x, y);
+  put_cell(g, c, x, y);
+}
+
+void draw_tile_face(Game& g, int a, int state, int x, int y, TileCode t) {
+  if (a % 2 == 0) {
+    draw_tile(g, a, state, x, y, tile_column(t), tile_row(t));
+  } else {
+    draw_tile(g, a, state, x, y, tile_row(t), tile_column(t));
+  }
 }
 
 void draw_seat_hand(Game& g, int seat) {

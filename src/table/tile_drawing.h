@@ -25,6 +25,10 @@ enum TileState : int {
 // and left seat. Any other combination draws nothing.
 void draw_tile(Game& g, int a, int state, int x, int y, int p, int q);
 
+// draw_tile for tile t (TileCode): p and q are its column and suit row,
+// swapped for the turned orientations 1 and 3.
+void draw_tile_face(Game& g, int a, int state, int x, int y, TileCode t);
+
 // Draws seat 0..3: its concealed tiles (for the player first the advice and
 // knitted-support marks, with the support's label), then the shadows of its
 // settled melds, then the melds; then counts down every seat's meld_slide.
