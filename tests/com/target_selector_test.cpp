@@ -9,8 +9,9 @@
 namespace kokuhyo {
 namespace {
 
-// A hand no plan fits: scattered suit tiles and lone honours.
-constexpr const char* kScatteredHand = "158m 269p 37s 123456z";
+// A hand no plan fits: scattered suit tiles and two lone honours (with more
+// lone honours it would aim at Greater Honours and Knitted Tiles).
+constexpr const char* kScatteredHand = "159m 13478p 269s 15z";
 
 void set_stale_target(Game& g, int seat) {
   g.com.target_pattern[seat] = 55;

@@ -1,40 +1,297 @@
-// The suit-bound evaluators. Their entry tests stand; the counts are not written yet, so
-// none of them sets a target.
+// The evaluators that bind the hand to one suit or a band of numbers: Full
+// Flush, Half Flush, Lower, Middle and Upper Tiles, Nine Gates, All Green and
+// All Fives.
+#include <algorithm>
+#include <array>
+
 #include "analysis/pattern_table.h"
-#include "com/target/target_evaluators.h"
+#include "com/target/evaluator_reads.h"
 
 namespace kokuhyo {
 
-void target_eval_half_flush(Game& g, int seat, int) {
-  if (!target_points_allow(g, seat, pattern::half_flush)) return;
+namespace {
+
+using namespace target_reads;
+
+constexpr int kHonourSuit = 3;
+
+// Tiles per suit 0..2 (honours 3): 3 per meld, 1 per concealed suit tile.
+// False when the melds stand in two suits.
+bool flush_counts(const Game& g, int seat, const SeatMelds& melds, std::array<int, 4>& count) {
+  count = {};
+  int meld_suit = -1;
+  for (const SeatMeld& m : melds) {
+    const int suit = tile_suit(m.tile);
+    count[suit] += 3;
+    if (suit == kHonourSuit) continue;
+    if (meld_suit >= 0 && meld_suit != suit) return false;
+    meld_suit = suit;
+  }
+  for (int v : g.table.seat_hands[seat]) {
+    if (is_suit_tile(v)) ++count[tile_suit(v)];
+  }
+  return true;
 }
 
-void target_eval_all_fives(Game& g, int seat) {
-  if (!target_points_allow(g, seat, pattern::all_fives)) return;
+// --- Lower, middle and upper tiles -----------------------------------------
+
+struct NumberBand {
+  int pattern;
+  int low, high;                    // numbers of the band
+  std::array<int, 2> chow_numbers;  // lowest numbers of the chow melds allowed
+  std::array<int, 4> ending_runs;   // lowest numbers of held runs that end it
+  bool (*ends_pung)(int number);    // a number held three times ends it
+};
+
+bool lower_ending_pung(int n) { return n >= 5; }
+bool upper_ending_pung(int n) { return n <= 5; }
+bool middle_ending_pung(int n) { return n <= 3 || n >= 7; }
+
+constexpr NumberBand kLowerTiles = {pattern::lower_tiles, 1, 4, {1, 2}, {4, 5, 6, 7},
+                                    lower_ending_pung};
+constexpr NumberBand kUpperTiles = {pattern::upper_tiles, 6, 9, {6, 7}, {1, 2, 3, 4},
+                                    upper_ending_pung};
+constexpr NumberBand kMiddleTiles = {pattern::middle_tiles, 4, 6, {4, 4}, {1, 2, 6, 7},
+                                     middle_ending_pung};
+
+void evaluate_number_band(Game& g, int seat, int threshold, const NumberBand& band) {
+  if (!target_points_allow(g, seat, band.pattern)) return;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  auto in_band = [&](int t) {
+    return is_suit_tile(t) && tile_number(t) >= band.low && tile_number(t) <= band.high;
+  };
+  for (const SeatMeld& m : melds) {
+    const int n = tile_number(m.tile);
+    if (m.kind == kMeldChow) {
+      if (n != band.chow_numbers[0] && n != band.chow_numbers[1]) return;
+    } else if (!in_band(m.tile)) {
+      return;
+    }
+  }
+  if (is_concealed_hand(melds)) {
+    const TileCounts& own = g.analysis.own_tile_count;
+    for (int suit = 0; suit < 3; ++suit) {
+      for (int n : band.ending_runs) {
+        if (holds_run(own, 10 * suit + n)) return;
+      }
+      for (int n = 1; n <= 9; ++n) {
+        if (band.ends_pung(n) && own[10 * suit + n] >= 3) return;
+      }
+    }
+  }
+  int count = 0;
+  for (int v : g.table.seat_hands[seat]) {
+    if (in_band(slot_tile(v))) ++count;
+  }
+  if (count >= threshold) set_target(g, seat, band.pattern, 0);
 }
 
-void target_eval_full_flush(Game& g, int seat, int) {
+// --- Nine gates --------------------------------------------------------------
+
+enum class GateSuit { fails, passes, ends };
+
+GateSuit nine_gates_suit(const Game& g, int suit, int threshold) {
+  const int base = 10 * suit;
+  int seen = 0;
+  for (int n = 1; n <= 9; ++n) {
+    const int v = visible(g, base + n);
+    if (v > ((n == 1 || n == 9) ? 1 : 3)) return GateSuit::fails;
+    seen += v;
+  }
+  if (seen >= 23) return GateSuit::fails;
+  int doubled_middles = 0;
+  for (int n = 2; n <= 8; ++n) {
+    if (held(g, base + n) >= 2) ++doubled_middles;
+  }
+  if (doubled_middles >= 2) return GateSuit::ends;
+  int shape = 0;
+  bool extra = false;
+  for (int n = 1; n <= 9; ++n) {
+    const int cap = (n == 1 || n == 9) ? 3 : 1;
+    shape += std::min(held(g, base + n), cap);
+    extra |= held(g, base + n) > cap;
+  }
+  if (extra) ++shape;
+  return shape >= threshold ? GateSuit::passes : GateSuit::fails;
+}
+
+}  // namespace
+
+void target_eval_full_flush(Game& g, int seat, int threshold) {
   if (!target_points_allow(g, seat, pattern::full_flush)) return;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  std::array<int, 4> count;
+  if (!flush_counts(g, seat, melds, count) || count[kHonourSuit] > 0) return;
+  for (int suit = 0; suit < 3; ++suit) {
+    if (count[suit] >= threshold) {
+      set_target(g, seat, pattern::full_flush, suit);
+      return;
+    }
+  }
 }
 
-void target_eval_upper_tiles(Game& g, int seat, int) {
-  if (!target_points_allow(g, seat, pattern::upper_tiles)) return;
+void target_eval_half_flush(Game& g, int seat, int threshold) {
+  if (!target_points_allow(g, seat, pattern::half_flush)) return;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  std::array<int, 4> count;
+  if (!flush_counts(g, seat, melds, count)) return;
+  int honours = count[kHonourSuit];
+  int honour_groups = 0;
+  for (const SeatMeld& m : melds) {
+    if (is_honour(m.tile)) ++honour_groups;
+  }
+  for (int t = 31; t <= 37; ++t) {
+    if (held(g, t) >= 3) {
+      honours += 3;
+      ++honour_groups;
+    } else if (is_live_pair(g, t)) {
+      honours += 2;
+      ++honour_groups;
+    }
+  }
+  // Every honour group past the first stands for tiles the suit need not give.
+  if (honour_groups >= 2) threshold -= honour_groups - 1;
+  if (honours == 0) return;
+  for (int suit = 0; suit < 3; ++suit) {
+    if (count[suit] + honours >= threshold) {
+      set_target(g, seat, pattern::half_flush, suit);
+      return;
+    }
+  }
 }
 
-void target_eval_middle_tiles(Game& g, int seat, int) {
-  if (!target_points_allow(g, seat, pattern::middle_tiles)) return;
+void target_eval_lower_tiles(Game& g, int seat, int threshold) {
+  evaluate_number_band(g, seat, threshold, kLowerTiles);
 }
 
-void target_eval_lower_tiles(Game& g, int seat, int) {
-  if (!target_points_allow(g, seat, pattern::lower_tiles)) return;
+void target_eval_middle_tiles(Game& g, int seat, int threshold) {
+  evaluate_number_band(g, seat, threshold, kMiddleTiles);
+}
+
+void target_eval_upper_tiles(Game& g, int seat, int threshold) {
+  evaluate_number_band(g, seat, threshold, kUpperTiles);
+}
+
+void target_eval_nine_gates(Game& g, int seat, int threshold) {
+  if (!target_points_allow(g, seat, pattern::nine_gates)) return;
+  if (seat_melds_of(g, seat).count > 0) return;
+  for (int suit = 0; suit < 3; ++suit) {
+    switch (nine_gates_suit(g, suit, threshold)) {
+      case GateSuit::passes:
+        set_target(g, seat, pattern::nine_gates, suit);
+        return;
+      case GateSuit::ends:
+        return;
+      case GateSuit::fails:
+        break;
+    }
+  }
 }
 
 void target_eval_all_green(Game& g, int seat) {
   if (!target_points_allow(g, seat, pattern::all_green)) return;
+  auto is_green = [](int t) {
+    return std::find(green_tiles.begin(), green_tiles.end(), t) != green_tiles.end();
+  };
+  const SeatMelds melds = seat_melds_of(g, seat);
+  int groups = 0;
+  int own_green_in_sight = 0;
+  for (const SeatMeld& m : melds) {
+    if (m.kind == kMeldChow ? m.tile != 22 : !is_green(m.tile)) return;
+    own_green_in_sight += is_kong_kind(m.kind) ? 4 : 3;
+    ++groups;
+  }
+  int green_in_sight = -own_green_in_sight;
+  for (int t : green_tiles) green_in_sight += visible(g, t);
+  if (green_in_sight >= 8) return;
+
+  const TileCounts slots = slot_tile_counts(g, seat);
+  int other_bamboo = 0;
+  for (int t : {21, 25, 27, 29}) {
+    if (slots[t] >= 3) return;
+    other_bamboo += slots[t];
+  }
+  if (other_bamboo >= 4) return;
+  int honour_weight = 0;
+  for (int t = 31; t <= 37; ++t) {
+    if (slots[t] >= 2) ++honour_weight;
+    if (slots[t] >= 3 && t != kGreenDragon) honour_weight += 3;
+  }
+  if (honour_weight >= 3) return;
+
+  TileCounts rest = g.analysis.own_tile_count;
+  groups += take_each_time(rest, {22, 23, 24});
+  for (int t : green_tiles) {
+    if (rest[t] >= 3) {
+      rest[t] -= 3;
+      ++groups;
+    }
+  }
+  for (int t : green_tiles) {
+    if (rest[t] == 2 && visible(g, t) < 2) {
+      rest[t] = 0;
+      ++groups;
+    }
+  }
+  groups += take_each_time(rest, {22, 23});
+  groups += take_each_time(rest, {23, 24});
+  groups += take_each_time(rest, {22, 24});
+  if (groups >= 4) set_target(g, seat, pattern::all_green, 0);
 }
 
-void target_eval_nine_gates(Game& g, int seat, int) {
-  if (!target_points_allow(g, seat, pattern::nine_gates)) return;
+void target_eval_all_fives(Game& g, int seat) {
+  if (!target_points_allow(g, seat, pattern::all_fives)) return;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  int fives_in_own_melds = 0;
+  for (const SeatMeld& m : melds) {
+    const int n = tile_number(m.tile);
+    if (m.kind == kMeldChow) {
+      if (n < 3 || n > 5) return;
+      fives_in_own_melds += 1;
+    } else {
+      if (!is_suit_tile(m.tile) || n != 5) return;
+      fives_in_own_melds += is_kong_kind(m.kind) ? 4 : 3;
+    }
+  }
+  if (visible(g, 5) + visible(g, 15) + visible(g, 25) - fives_in_own_melds >= 7) return;
+
+  const TileCounts& own = g.analysis.own_tile_count;
+  int score = 0;
+  for (int suit = 0; suit < 3; ++suit) {
+    const int five = 10 * suit + 5;
+    const bool neighbour = own[five - 1] > 0 || own[five + 1] > 0;
+    score += own[five];
+    if (!neighbour && own[five] == 2) score -= 1;
+    if (!neighbour && own[five] >= 3) score -= 2;
+  }
+  score += melds.count;
+  if (score < 5) return;
+  if (is_concealed_hand(melds)) {
+    for (int suit = 0; suit < 3; ++suit) {
+      const int base = 10 * suit;
+      if (holds_run(own, base + 1) || holds_run(own, base + 7) || own[base + 5] == 0) return;
+    }
+  }
+
+  TileCounts rest = own;
+  int groups = 0;
+  for (int suit = 0; suit < 3; ++suit) {
+    const int b = 10 * suit;
+    for (int n : {3, 4, 5}) groups += take_each_time(rest, {b + n, b + n + 1, b + n + 2});
+  }
+  for (int suit = 0; suit < 3; ++suit) {
+    const int b = 10 * suit;
+    for (int n : {3, 4, 5, 6}) groups += take_each_time(rest, {b + n, b + n + 1});
+    for (int n : {3, 4, 5}) groups += take_each_time(rest, {b + n, b + n + 2});
+  }
+  for (int suit = 0; suit < 3; ++suit) {
+    int& fives = rest[10 * suit + 5];
+    if (fives >= 2) {
+      fives = 0;
+      ++groups;
+    }
+  }
+  if (groups >= 4) set_target(g, seat, pattern::all_fives, 0);
 }
 
 }  // namespace kokuhyo
