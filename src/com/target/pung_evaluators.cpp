@@ -19,21 +19,26 @@ using namespace target_reads;
 // held, one in sight), or none of these.
 enum class PungMark : unsigned char { none, set, fresh_pair, one_seen_pair };
 
-// The marks of the seat's suit tiles by code (0, 10, 20 none), with the melds
-// they were read from.
+// The marks of the seat's suit tiles by code (0, 10, 20 none), how many are
+// marked, and the melds they were read from.
 struct SuitPungMarks {
   const SeatMelds& melds;
   std::array<PungMark, 30> mark{};
+  int marked = 0;
 };
 
 SuitPungMarks suit_pung_marks(const Game& g, const SeatMelds& melds) {
   SuitPungMarks marks{melds};
+  for (const SeatMeld& m : melds) {
+    if (is_pung_kind(m.kind) && is_suit_tile(m.tile)) marks.mark[m.tile] = PungMark::set;
+  }
   for (int t = 1; t <= 29; ++t) {
-    if (held(g, t) >= 3 || has_pung_meld(melds, t)) {
+    if (held(g, t) >= 3) {
       marks.mark[t] = PungMark::set;
     } else if (held(g, t) == 2 && visible(g, t) <= 1) {
       marks.mark[t] = visible(g, t) == 0 ? PungMark::fresh_pair : PungMark::one_seen_pair;
     }
+    if (marks.mark[t] != PungMark::none) ++marks.marked;
   }
   return marks;
 }
@@ -106,6 +111,7 @@ bool four_pure_shifted_pungs_passes(const BlockMarks& b) {
 // lowest number first) that passes; its lowest tile, or 0.
 template <size_t N, typename Passes>
 int first_shifted_block(const SuitPungMarks& marks, Passes passes) {
+  if (marks.marked < static_cast<int>(N)) return 0;
   for (int suit = 0; suit < 3; ++suit) {
     for (int n = 1; n + static_cast<int>(N) - 1 <= 9; ++n) {
       std::array<int, N> block;
@@ -235,6 +241,7 @@ void target_eval_triple_pung(Game& g, int seat, int level) {
   if (!target_points_allow(g, seat, pattern::triple_pung)) return;
   const SeatMelds melds = seat_melds_of(g, seat);
   const SuitPungMarks marks = suit_pung_marks(g, melds);
+  if (marks.marked < 3) return;
   for (int n = 1; n <= 9; ++n) {
     const auto b = block_marks(marks, std::array<int, 3>{n, 10 + n, 20 + n});
     if (b && b->foreign_melds < 2 && triple_pung_passes(*b, level, n)) {
@@ -248,6 +255,7 @@ void target_eval_mixed_shifted_pungs(Game& g, int seat, int threshold) {
   if (!target_points_allow(g, seat, pattern::mixed_shifted_pungs)) return;
   const SeatMelds melds = seat_melds_of(g, seat);
   const SuitPungMarks marks = suit_pung_marks(g, melds);
+  if (marks.marked < 3) return;
   for (int offset = 0; offset <= 6; ++offset) {
     for (int row = 0; row < static_cast<int>(shift_permutations.size()); ++row) {
       std::array<int, 3> block = shift_permutations[row];

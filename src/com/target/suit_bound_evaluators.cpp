@@ -3,6 +3,7 @@
 // All Fives.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "analysis/pattern_table.h"
 #include "com/target/evaluator_reads.h"
@@ -35,47 +36,47 @@ bool flush_counts(const Game& g, int seat, const SeatMelds& melds, std::array<in
 
 // --- Lower, middle and upper tiles -----------------------------------------
 
+// A set of numbers 1..9 as bits.
+using Numbers = unsigned;
+constexpr Numbers numbers(std::initializer_list<int> list) {
+  Numbers bits = 0;
+  for (int n : list) bits |= 1u << n;
+  return bits;
+}
+constexpr bool has_number(Numbers set, int n) { return (set >> n) & 1u; }
+
 struct NumberBand {
   int pattern;
-  int low, high;                    // numbers of the band
-  std::array<int, 2> chow_numbers;  // lowest numbers of the chow melds allowed
-  std::array<int, 4> ending_runs;   // lowest numbers of held runs that end it
-  bool (*ends_pung)(int number);    // a number held three times ends it
+  Numbers band;          // numbers of the band
+  Numbers chow_numbers;  // lowest numbers of the chow melds allowed
+  Numbers ending_runs;   // lowest numbers of held runs that end it
+  Numbers ending_pungs;  // numbers held three times that end it
 };
 
-bool lower_ending_pung(int n) { return n >= 5; }
-bool upper_ending_pung(int n) { return n <= 5; }
-bool middle_ending_pung(int n) { return n <= 3 || n >= 7; }
-
-constexpr NumberBand kLowerTiles = {pattern::lower_tiles, 1, 4, {1, 2}, {4, 5, 6, 7},
-                                    lower_ending_pung};
-constexpr NumberBand kUpperTiles = {pattern::upper_tiles, 6, 9, {6, 7}, {1, 2, 3, 4},
-                                    upper_ending_pung};
-constexpr NumberBand kMiddleTiles = {pattern::middle_tiles, 4, 6, {4, 4}, {1, 2, 6, 7},
-                                     middle_ending_pung};
+constexpr NumberBand kLowerTiles = {pattern::lower_tiles, numbers({1, 2, 3, 4}), numbers({1, 2}),
+                                    numbers({4, 5, 6, 7}), numbers({5, 6, 7, 8, 9})};
+constexpr NumberBand kUpperTiles = {pattern::upper_tiles, numbers({6, 7, 8, 9}), numbers({6, 7}),
+                                    numbers({1, 2, 3, 4}), numbers({1, 2, 3, 4, 5})};
+constexpr NumberBand kMiddleTiles = {pattern::middle_tiles, numbers({4, 5, 6}), numbers({4}),
+                                     numbers({1, 2, 6, 7}), numbers({1, 2, 3, 7, 8, 9})};
 
 void evaluate_number_band(Game& g, int seat, int threshold, const NumberBand& band) {
   if (!target_points_allow(g, seat, band.pattern)) return;
   const SeatMelds melds = seat_melds_of(g, seat);
-  auto in_band = [&](int t) {
-    return is_suit_tile(t) && tile_number(t) >= band.low && tile_number(t) <= band.high;
-  };
+  auto in_band = [&](int t) { return is_suit_tile(t) && has_number(band.band, tile_number(t)); };
   for (const SeatMeld& m : melds) {
-    const int n = tile_number(m.tile);
-    if (m.kind == kMeldChow) {
-      if (n != band.chow_numbers[0] && n != band.chow_numbers[1]) return;
-    } else if (!in_band(m.tile)) {
+    if (m.kind == kMeldChow ? !has_number(band.chow_numbers, tile_number(m.tile))
+                            : !in_band(m.tile)) {
       return;
     }
   }
   if (is_concealed_hand(melds)) {
     const TileCounts& own = g.analysis.own_tile_count;
     for (int suit = 0; suit < 3; ++suit) {
-      for (int n : band.ending_runs) {
-        if (holds_run(own, 10 * suit + n)) return;
-      }
       for (int n = 1; n <= 9; ++n) {
-        if (band.ends_pung(n) && own[10 * suit + n] >= 3) return;
+        const int t = 10 * suit + n;
+        if (has_number(band.ending_runs, n) && holds_run(own, t)) return;
+        if (has_number(band.ending_pungs, n) && own[t] >= 3) return;
       }
     }
   }
