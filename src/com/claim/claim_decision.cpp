@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "com/claim/claim.h"
 #include "com/claim/claim_rules.h"
+#include "com/target/target.h"
 #include "core/table_actions.h"
 
 namespace kokuhyo {
@@ -66,14 +67,6 @@ constexpr struct {
 constexpr int kPureShiftedChows = 47;
 
 bool decided(const Game& g) { return g.com.claim_decided == 1; }
-
-void rebuild_own_tile_count(Game& g, int seat) {
-  TileCounts& own = g.analysis.own_tile_count;
-  own.fill(0);
-  for (int v : g.table.seat_hands[seat]) {
-    if (is_playing_tile(v)) own[v] += 1;
-  }
-}
 
 // The best value of a ready hand over its live waits, a wait that would be
 // the last copy counting 4 more (or exactly 4 when it is a bare Chicken Hand).

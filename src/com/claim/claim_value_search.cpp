@@ -100,24 +100,20 @@ void simulate_claim(Game& g, int seat, const WhatIfTable& saved, int t, const Si
   saved.restore();
 }
 
-bool eligible(const ClaimOption& o) { return o.kind != 0 && o.value >= 8 && o.live > 0; }
+}  // namespace
 
-// The most points first; then, in list order, any option at most 3 points
-// below those with more live tiles than the choice so far.
-std::optional<ClaimOption> choose_option(const ClaimOptionList& options) {
+std::optional<ClaimOption> choose_value_option(const ClaimOptionList& options) {
   std::optional<ClaimOption> chosen;
   for (const ClaimOption& o : options.entries()) {
-    if (eligible(o) && (!chosen || o.value > chosen->value)) chosen = o;
+    if (takes_part(o) && (!chosen || o.value > chosen->value)) chosen = o;
   }
   if (!chosen) return chosen;
   const int top = chosen->value;
   for (const ClaimOption& o : options.entries()) {
-    if (eligible(o) && o.value >= top - 3 && o.live > chosen->live) chosen = o;
+    if (takes_part(o) && o.value >= top - 3 && o.live > chosen->live) chosen = o;
   }
   return chosen;
 }
-
-}  // namespace
 
 void claim_value_search(Game& g, int seat, int threshold) {
   if (flower_count(g.table.seat_hands[seat]) > 0) return;
@@ -130,7 +126,7 @@ void claim_value_search(Game& g, int seat, int threshold) {
   const int n = simulated_claims(g, seat, saved.hand(), t, false, claims);
   ClaimOptionList options;
   for (int k = 0; k < n; ++k) simulate_claim(g, seat, saved, t, claims[k], threshold, had_declared, options);
-  const std::optional<ClaimOption> chosen = choose_option(options);
+  const std::optional<ClaimOption> chosen = choose_value_option(options);
   if (!chosen) return;
   record_decision(g, seat, chosen->kind, kTraceValueSearch);
   g.table.chi_choice[seat] = chosen->shape;

@@ -95,18 +95,16 @@ void simulate_claim(Game& g, int seat, const WhatIfTable& saved, int t, const Si
   saved.restore();
 }
 
-// The most points, and among equal points the most live tiles; the first
-// recorded among equals.
-std::optional<ClaimOption> choose_option(const ClaimOptionList& options) {
+}  // namespace
+
+std::optional<ClaimOption> choose_ready_option(const ClaimOptionList& options) {
   std::optional<ClaimOption> chosen;
   for (const ClaimOption& o : options.entries()) {
-    if (o.kind == 0 || o.value < 8 || o.live <= 0) continue;
+    if (!takes_part(o)) continue;
     if (!chosen || o.value > chosen->value || (o.value == chosen->value && o.live > chosen->live)) chosen = o;
   }
   return chosen;
 }
-
-}  // namespace
 
 void claim_value_search_ready(Game& g, int seat) {
   if (flower_count(g.table.seat_hands[seat]) > 0) return;
@@ -119,7 +117,7 @@ void claim_value_search_ready(Game& g, int seat) {
   const int n = simulated_claims(g, seat, saved.hand(), t, true, claims);
   ClaimOptionList options;
   for (int k = 0; k < n; ++k) simulate_claim(g, seat, saved, t, claims[k], open_meld, *current, options);
-  const std::optional<ClaimOption> chosen = choose_option(options);
+  const std::optional<ClaimOption> chosen = choose_ready_option(options);
   if (!chosen) return;
   record_decision(g, seat, chosen->kind, kTraceReadySearch);
   g.table.chi_choice[seat] = chosen->shape;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/game.h"
 
@@ -35,6 +36,20 @@ class ClaimOptionList {
   std::array<ClaimOption, 50> entries_{};
   int count_ = 0;
 };
+
+// Only options worth 8 with some liveness take part in a choice.
+inline bool takes_part(const ClaimOption& o) { return o.kind != 0 && o.value >= 8 && o.live > 0; }
+
+// The choice of claim_value_search: the most points among options worth 8
+// with some liveness (the first among equals), then, in list order, any
+// such option at most 3 points below those with more live tiles than the
+// choice so far.
+std::optional<ClaimOption> choose_value_option(const ClaimOptionList& options);
+
+// The choice of claim_value_search_ready: the most points, then the most
+// live tiles, among options worth 8 with some liveness; the first among
+// equals.
+std::optional<ClaimOption> choose_ready_option(const ClaimOptionList& options);
 
 // Keeps the seat's hand and melds and the visible and known counts as the
 // search found them, and puts them back on restore() and when it goes out of
