@@ -93,7 +93,9 @@ const ProtectorCase kShapeCases[] = {
     // Two chows: the lowest set aside, the three 3s of 3 3 4 5 kept.
     {"DoubledRunAfterTheLowestChow", protect_chow_shape_93, {.free = "1233345m"}, "1245m", 93,
      kEarlierTrace},
-    {"DoubledRunAfterTheHighestChow", protect_chow_shape_93, {.free = "1233456m"}, "12456m", 93,
+    // 1 1 2 2 3 3 4: only with the highest chow 2-3-4 set aside do two 1s
+    // stand in a doubled run.
+    {"DoubledRunAfterTheHighestChow", protect_chow_shape_93, {.free = "1122334m"}, "22334m", 93,
      kEarlierTrace},
     {"OneChowKeepsNothing", protect_chow_shape_93, {.free = "1112223m"}, "1112223m"},
 };

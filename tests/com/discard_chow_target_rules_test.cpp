@@ -57,6 +57,9 @@ const RuleCase kCases[] = {
      {.free = "122m 557m", .target = kStraight}, "1m", 550, 0},
     {"BlocksGappedSingleEdgeFirst", rule_chow_target_blocks,
      {.free = "355m 788p", .target = kStraight}, "3m", 550, 400},
+    // 1 1 _ 3 is one gapped block, and its 3 is not also the start of 3 _ 5 5.
+    {"OverlappingGappedBlocksCountOnce", rule_chow_target_blocks,
+     {.free = "11355m 9p", .target = kStraight}},
     {"BlocksNeedTwoBlocks", rule_chow_target_blocks, {.free = "233m 56m 4z", .target = kStraight}},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, ChowTargetRules, testing::ValuesIn(kCases), test::rule_case_name);

@@ -49,6 +49,10 @@ const RuleCase kTwoSidedCases[] = {
      30, 1},
     {"HeldTilesOnBothSidesWaitForTheSecondPass", rule_two_sided,
      {.free = "23m 7z", .kept = "14m"}, "2m", 30, 10},
+    // The kept 6 holds the 7-8 back until the far end of the sweep, so the
+    // 4-5 goes first.
+    {"KeptTileBelowDelaysTheRunToTheFarEnd", rule_two_sided,
+     {.free = "78m 45p 7z", .kept = "6m"}, "4p", 30, 0},
     {"ARunLosesItsEndOnlyInTheSecondPass", rule_two_sided, {.free = "234m 7z"}, "2m", 30, 10},
     {"TwoSidedFailingTheTieFilter", rule_two_sided, {.free = "45m 7z", .worse = "4m 5m"}},
 };
