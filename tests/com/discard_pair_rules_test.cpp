@@ -66,6 +66,9 @@ const RuleCase kAdjacentPairsCases[] = {
     {"EquallySeenOneTwoLosesATwo", rule_adjacent_pairs, {.free = "1122m 9p 9s 5z 6z"}, "2m", 41,
      10},
     {"FewTerminalsGiveUpTheOne", rule_adjacent_pairs, {.free = "1122m 5p 5s 4z"}, "1m", 41, 10},
+    // The melded 1s makes four terminals and honours.
+    {"MeldedTerminalsCountForTheLoad", rule_adjacent_pairs,
+     {.free = "1122m 5p 5s 4z", .melds = {test::chow_meld(21)}}, "2m", 41, 10},
     {"MoreSeenLowerPairGoes", rule_adjacent_pairs, {.free = "3344m 7p", .seen = "3m"}, "3m", 41,
      0},
     {"MoreSeenUpperPairGoes", rule_adjacent_pairs, {.free = "3344m 7p", .seen = "4m"}, "4m", 41,
