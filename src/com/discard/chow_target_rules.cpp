@@ -77,9 +77,12 @@ constexpr SplitAttempt kSplitAttempts[] = {
 
 bool remove(TileCounts& c, Removal what) {
   switch (what) {
-    case Removal::kChow: return remove_chow(c, false);
-    case Removal::kPair: return remove_copies(c, 2);
-    case Removal::kPung: return remove_copies(c, 3);
+    case Removal::kChow:
+      return remove_chow(c, false);
+    case Removal::kPair:
+      return remove_copies(c, 2);
+    case Removal::kPung:
+      return remove_copies(c, 3);
   }
   return false;
 }
@@ -187,8 +190,8 @@ void rule_chow_target_blocks(Game& g, int seat) {
   const auto c = loose_tiles(g, seat, 6);
   if (!c || count_blocks(c->free) != 2) return;
   const std::span<const ShapeCase> lines[] = {kTerminalSingleBesidePair, kTerminalSingleAcrossGap,
-                                               kSingleBesideTerminalPair,
-                                               kSingleAcrossGapFromTerminalPair};
+                                              kSingleBesideTerminalPair,
+                                              kSingleAcrossGapFromTerminalPair};
   for (auto line : lines) {
     if (take_shape(g, seat, kBlocksRule, find_shape_in_slot_order(g, *c, line, kAnyTile))) return;
   }

@@ -18,10 +18,10 @@ constexpr int kBreakHonourPairRule = 54;
 
 // Which lone honours a case throws.
 enum class HonourKind {
-  kPlainWind,     // a wind that is neither the seat's nor the prevalent one
-  kNotSeatWind,   // any honour but the seat wind
+  kPlainWind,          // a wind that is neither the seat's nor the prevalent one
+  kHonourButSeatWind,  // any honour but the seat wind
   kAnyHonour,
-  kWindNotSeat,   // a wind other than the seat wind
+  kWindButSeatWind,  // a wind other than the seat wind
   kAnyWind,
   kDragon,
 };
@@ -35,12 +35,18 @@ bool of_kind(const Game& g, int seat, HonourKind kind, int t) {
   const int own = seat_wind_tile(g, seat);
   const int prevalent = prevalent_wind_tile(g);
   switch (kind) {
-    case HonourKind::kPlainWind: return is_wind(t) && t != own && t != prevalent;
-    case HonourKind::kNotSeatWind: return t != own;
-    case HonourKind::kAnyHonour: return true;
-    case HonourKind::kWindNotSeat: return is_wind(t) && t != own;
-    case HonourKind::kAnyWind: return is_wind(t);
-    case HonourKind::kDragon: return is_dragon(t);
+    case HonourKind::kPlainWind:
+      return is_wind(t) && t != own && t != prevalent;
+    case HonourKind::kHonourButSeatWind:
+      return t != own;
+    case HonourKind::kAnyHonour:
+      return true;
+    case HonourKind::kWindButSeatWind:
+      return is_wind(t) && t != own;
+    case HonourKind::kAnyWind:
+      return is_wind(t);
+    case HonourKind::kDragon:
+      return is_dragon(t);
   }
   return false;
 }
@@ -63,12 +69,11 @@ void take_lone_honour(Game& g, int seat, int rule, std::span<const HonourCase> c
 }
 
 constexpr HonourCase kNoHonourSet[] = {
-    {0, HonourKind::kPlainWind}, {1, HonourKind::kNotSeatWind}, {2, HonourKind::kAnyHonour}};
+    {0, HonourKind::kPlainWind}, {1, HonourKind::kHonourButSeatWind}, {2, HonourKind::kAnyHonour}};
 constexpr HonourCase kOneHonourSet[] = {
-    {10, HonourKind::kPlainWind}, {11, HonourKind::kWindNotSeat}, {12, HonourKind::kAnyWind}};
+    {10, HonourKind::kPlainWind}, {11, HonourKind::kWindButSeatWind}, {12, HonourKind::kAnyWind}};
 constexpr HonourCase kTwoWindSets[] = {{20, HonourKind::kDragon}};
-constexpr HonourCase kLoneWindsFirst[] = {{0, HonourKind::kPlainWind},
-                                          {1, HonourKind::kAnyHonour}};
+constexpr HonourCase kLoneWindsFirst[] = {{0, HonourKind::kPlainWind}, {1, HonourKind::kAnyHonour}};
 
 // The first free slot of an honour that passes the tie filter and for which
 // accept(t) holds, taken with case 0.

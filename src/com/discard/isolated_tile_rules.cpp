@@ -54,7 +54,9 @@ void rule_isolated_suit_tile(Game& g, int seat, int mode) {
       return t / 10 != excluded && isolated(p.counts, t) &&
              (!p.tie_filter || passes_tie_filter(g, seat, t));
     });
-    if (slot >= 0) return take_candidate(g, seat, slot, kIsolatedSuitTileRule, 1000 * mode + p.code);
+    if (slot >= 0) {
+      return take_candidate(g, seat, slot, kIsolatedSuitTileRule, 1000 * mode + p.code);
+    }
   }
 }
 

@@ -84,10 +84,14 @@ std::optional<ShapeMatch> honour_of_only_pair(const Game& g, int seat, const Sha
   const auto value_wind = [&](int t) { return t == own || t == prevalent; };
   const auto fits_case = [&](int k, int t) {
     switch (k) {
-      case 0: return !value_wind(t) && !is_dragon(t);
-      case 1: return c.visible[t] == 2;
-      case 2: return !value_wind(t);
-      default: return value_wind(t) && own != prevalent;
+      case 0:
+        return !value_wind(t) && !is_dragon(t);
+      case 1:
+        return c.visible[t] == 2;
+      case 2:
+        return !value_wind(t);
+      default:
+        return value_wind(t) && own != prevalent;
     }
   };
   for (int k = 0; k < 4; ++k) {
@@ -108,11 +112,16 @@ struct PairCase {
   PairKind kind;
 };
 constexpr PairCase kPairCases[] = {
-    {40, -1, -1, PairKind::kHonourTwoSeen}, {10, 0, 4, PairKind::kTerminal},
-    {11, 0, 4, PairKind::kOuter},           {12, 0, 4, PairKind::kAny},
-    {1, 1, -1, PairKind::kNoValue},         {20, 0, 3, PairKind::kTerminal},
-    {21, 0, 3, PairKind::kOuter},           {22, 0, 3, PairKind::kAny},
-    {30, 0, -1, PairKind::kTerminal},       {31, 0, -1, PairKind::kOuter},
+    {40, -1, -1, PairKind::kHonourTwoSeen},
+    {10, 0, 4, PairKind::kTerminal},
+    {11, 0, 4, PairKind::kOuter},
+    {12, 0, 4, PairKind::kAny},
+    {1, 1, -1, PairKind::kNoValue},
+    {20, 0, 3, PairKind::kTerminal},
+    {21, 0, 3, PairKind::kOuter},
+    {22, 0, 3, PairKind::kAny},
+    {30, 0, -1, PairKind::kTerminal},
+    {31, 0, -1, PairKind::kOuter},
     {32, 0, -1, PairKind::kAny},
 };
 
@@ -124,11 +133,16 @@ std::optional<ShapeMatch> pair_by_case(const Game& g, int seat, const ShapeCount
   const auto of_kind = [&](PairKind kind, int p) {
     const int r = p % 10;
     switch (kind) {
-      case PairKind::kHonourTwoSeen: return is_honour(p) && c.visible[p] == 2;
-      case PairKind::kTerminal: return is_terminal(p);
-      case PairKind::kOuter: return is_suit_tile(p) && (r <= 2 || r >= 8);
-      case PairKind::kNoValue: return p != own && p != prevalent && !is_dragon(p);
-      case PairKind::kAny: return true;
+      case PairKind::kHonourTwoSeen:
+        return is_honour(p) && c.visible[p] == 2;
+      case PairKind::kTerminal:
+        return is_terminal(p);
+      case PairKind::kOuter:
+        return is_suit_tile(p) && (r <= 2 || r >= 8);
+      case PairKind::kNoValue:
+        return p != own && p != prevalent && !is_dragon(p);
+      case PairKind::kAny:
+        return true;
     }
     return false;
   };
@@ -218,10 +232,10 @@ void take_pair_beside_single(Game& g, int seat, const SingleBesidePair& m) {
 // Targets that want their pairs and pungs, for which a pair beside a single
 // is not broken.
 constexpr int kKeepsPairsBesideSingles[] = {
-    pattern::mixed_shifted_chows, pattern::mixed_triple_chow,     pattern::mixed_shifted_pungs,
-    pattern::mixed_straight,      pattern::knitted_straight,      pattern::pure_shifted_chows,
-    pattern::pure_straight,       pattern::triple_pung,           pattern::three_concealed_pungs,
-    pattern::pure_triple_chow,    pattern::pure_shifted_pungs,    pattern::big_three_dragons,
+    pattern::mixed_shifted_chows, pattern::mixed_triple_chow,  pattern::mixed_shifted_pungs,
+    pattern::mixed_straight,      pattern::knitted_straight,   pattern::pure_shifted_chows,
+    pattern::pure_straight,       pattern::triple_pung,        pattern::three_concealed_pungs,
+    pattern::pure_triple_chow,    pattern::pure_shifted_pungs, pattern::big_three_dragons,
 };
 
 // With no target, no honour and a single terminal in the hand: that
@@ -289,16 +303,16 @@ void rule_adjacent_pairs(Game& g, int seat) {
         case_code = 10;
       }
       if (!passes_tie_filter(g, seat, thrown)) continue;
-      return take_candidate(g, seat, first_slot_of(g.com.working_hand, thrown),
-                            kAdjacentPairsRule, case_code);
+      return take_candidate(g, seat, first_slot_of(g.com.working_hand, thrown), kAdjacentPairsRule,
+                            case_code);
     }
   }
 }
 
 void rule_single_beside_pair(Game& g, int seat) {
   const int target = g.com.target_pattern[seat];
-  if (std::find(std::begin(kKeepsPairsBesideSingles), std::end(kKeepsPairsBesideSingles),
-                target) != std::end(kKeepsPairsBesideSingles)) {
+  if (std::find(std::begin(kKeepsPairsBesideSingles), std::end(kKeepsPairsBesideSingles), target) !=
+      std::end(kKeepsPairsBesideSingles)) {
     return;
   }
   if (take_lone_terminal_beside_pair(g, seat)) return;

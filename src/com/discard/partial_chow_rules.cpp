@@ -95,15 +95,18 @@ constexpr ShapeCase kTwoSided[] = {
 
 // The single, a gap, then a run of the near tile a and the far tile b:
 // case 0 with the run above the single, case 1 below it.
-constexpr ShapeCase kGapShape[] = {  // a = 1, b = 1
+constexpr ShapeCase kGapShape[] = {
+    // a = 1, b = 1
     {.code = 0, .rank_lo = 1, .rank_hi = 5, .free = {-2, "0010110"}},
     {.code = 1, .rank_lo = 5, .rank_hi = 9, .free = {-4, "0110100"}},
 };
-constexpr ShapeCase kGapShapeFarPair[] = {  // a = 1, b = 2
+constexpr ShapeCase kGapShapeFarPair[] = {
+    // a = 1, b = 2
     {.code = 0, .rank_lo = 1, .rank_hi = 5, .free = {-2, "0010120"}},
     {.code = 1, .rank_lo = 5, .rank_hi = 9, .free = {-4, "0210100"}},
 };
-constexpr ShapeCase kGapShapeNearPair[] = {  // a = 2, b = 1
+constexpr ShapeCase kGapShapeNearPair[] = {
+    // a = 2, b = 1
     {.code = 0, .rank_lo = 1, .rank_hi = 5, .free = {-2, "0010210"}},
     {.code = 1, .rank_lo = 5, .rank_hi = 9, .free = {-4, "0120100"}},
 };

@@ -83,8 +83,8 @@ int sweep_edge_first(const HandSlots& hand, int last_d, bool honours_every_d, Vi
   for (int d = 0; d <= last_d; ++d) {
     for (int i = 0; i < kHandSlots; ++i) {
       const int t = hand[i];
-      const bool in_sweep = is_suit_tile(t) ? (t % 10 == d + 1 || t % 10 == 9 - d)
-                                            : honours_every_d && is_honour(t);
+      const bool in_sweep =
+          is_suit_tile(t) ? (t % 10 == d + 1 || t % 10 == 9 - d) : honours_every_d && is_honour(t);
       if (in_sweep && visit(i, t, d)) return i;
     }
   }
@@ -124,8 +124,8 @@ struct ShapeCounts {
 };
 
 inline ShapeCounts shape_counts(const Game& g) {
-  return {count_tiles(g.com.working_hand), g.analysis.own_tile_count,
-          g.analysis.visible_tile_count, g.analysis.known_tile_count};
+  return {count_tiles(g.com.working_hand), g.analysis.own_tile_count, g.analysis.visible_tile_count,
+          g.analysis.known_tile_count};
 }
 
 inline bool meets(const ShapeCounts& c, int t, const ShapeCase& sc) {
