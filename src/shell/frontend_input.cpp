@@ -2,6 +2,8 @@
 
 #include "core/data_files.h"
 #include "frontend/main_menu.h"
+#include "frontend/pattern_help_screen.h"
+#include "frontend/records_screen.h"
 #include "frontend/settings_pages.h"
 #include "shell/input.h"
 #include "shell/sounds.h"
@@ -65,23 +67,19 @@ void final_result_click(Game& g) {
   request_sound_effect(g, kSeOk);
 }
 
-constexpr bool in_box(int x, int y, int x0, int x1, int y0, int y1) {
-  return x >= x0 && x <= x1 && y >= y0 && y <= y1;
-}
-
 // The records screen's four arrows.
 void records_click(Game& g) {
   ShellState& sh = g.shell;
   const int x = sh.mouse_x, y = sh.mouse_y;
-  if (in_box(x, y, 680, 700, 340, 360)) {
+  if (kRecordsRightArrow.holds(x, y)) {
     sh.records_page_character = (sh.records_page_character + 1) % 7;
     request_sound_effect(g, kSeSelect);
-  } else if (in_box(x, y, 20, 40, 340, 360)) {
+  } else if (kRecordsLeftArrow.holds(x, y)) {
     sh.records_page_character = (sh.records_page_character + 6) % 7;
     request_sound_effect(g, kSeSelect);
-  } else if (in_box(x, y, 350, 370, 20, 40)) {
+  } else if (kRecordsUpArrow.holds(x, y)) {
     if (records_key_up(g)) request_sound_effect(g, kSeSelect);
-  } else if (in_box(x, y, 350, 370, 680, 700)) {
+  } else if (kRecordsDownArrow.holds(x, y)) {
     if (records_key_down(g)) request_sound_effect(g, kSeSelect);
   }
 }
@@ -89,7 +87,7 @@ void records_click(Game& g) {
 // The delete button arms again only when the screen is entered anew.
 void delete_records_click(Game& g) {
   ShellState& sh = g.shell;
-  if (!in_box(sh.mouse_x, sh.mouse_y, 230, 320, 320, 336) || sh.records_deleted == 1) return;
+  if (!kDeleteButton.holds(sh.mouse_x, sh.mouse_y) || sh.records_deleted == 1) return;
   clear_saved_records(g);
   write_records(g);
   sh.records_deleted = 1;
@@ -100,8 +98,8 @@ void pattern_explanations_click(Game& g) {
   ShellState& sh = g.shell;
   const int x = sh.mouse_x, y = sh.mouse_y;
   int step = 0;
-  if (in_box(x, y, 20, 40, 350, 370)) step = 11;
-  else if (in_box(x, y, 680, 700, 350, 370)) step = 1;
+  if (kPatternPreviousPage.holds(x, y)) step = 11;
+  else if (kPatternNextPage.holds(x, y)) step = 1;
   if (step == 0) return;
   sh.screen_page = (sh.screen_page + step) % 12;
   sh.help_selected_pattern = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 
+#include "frontend/coded_sheets.h"
 #include "frontend/final_result.h"
 #include "shell/game_setup.h"
 #include "support/temp_dir.h"
@@ -10,23 +11,8 @@
 namespace kokuhyo {
 namespace {
 
-// Sheets whose every pixel names its own sheet and place, so that a pixel of
-// the back buffer tells which cell block was copied there.
-Pixel source_code(int bitmap_id, int x, int y) {
-  return static_cast<Pixel>((bitmap_id - kFirstBitmapId + 1) << 20 | y << 10 | x);
-}
-
-std::shared_ptr<const Assets> coded_assets() {
-  auto a = std::make_shared<Assets>();
-  for (int i = 0; i < kBitmapSheets; ++i) {
-    Surface s(640, 480);
-    for (int y = 0; y < s.height; ++y) {
-      for (int x = 0; x < s.width; ++x) s.set(x, y, source_code(kFirstBitmapId + i, x, y));
-    }
-    a->sheets[i] = std::move(s);
-  }
-  return a;
-}
+using test::coded_assets;
+using test::source_code;
 
 // A point of the back buffer and the sheet point that must show there.
 struct Probe {
