@@ -52,11 +52,13 @@ constexpr auto kPage1 = screen(
             kEmpty,
             kEmpty,
             "・上の手は、次のように数えます"}),
+    // These lines start under the right end of the chow pictures, which are
+    // drawn after them: their first two blanks lie under the pictures.
     column(290, 325, 25,
-           {kEmpty, "→ 萬子の老少副 (1点)", kEmpty, kEmpty, "→ 筒子の老少副 (1点)", kEmpty,
-            kEmpty, "→ 123の喜相逢 (1点)", kEmpty}),
+           {kEmpty, "　　→ 萬子の老少副 (1点)", kEmpty, kEmpty, "　　→ 筒子の老少副 (1点)", kEmpty,
+            kEmpty, "　　→ 123の喜相逢 (1点)", kEmpty}),
     column(290, 563, 22,
-           {"→ どちらの順子も組み合わせ済みなので、", "　 789の喜相逢は付きません"}));
+           {"　　→ どちらの順子も組み合わせ済みなので、", "　　　 789の喜相逢は付きません"}));
 
 constexpr auto kPage2 = screen(
     kTitle,

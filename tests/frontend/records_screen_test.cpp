@@ -9,6 +9,7 @@
 #include "frontend/records_screen.h"
 #include "resources/sheet_cells.h"
 #include "shell/game_setup.h"
+#include "shell/headless.h"
 #include "support/temp_dir.h"
 
 namespace kokuhyo {
@@ -389,6 +390,65 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordsFrame,
                                            FrameCase{"PatternsLast", kViewPatternCounts, 3, true, false, false},
                                            FrameCase{"Recent", kViewRecentGames, 0, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Clicks ------------------------------------------------------------------
+
+struct ArrowCase {
+  const char* name;
+  int x, y;  // where the pointer was before the click
+  int character, view;  // afterwards; from character 3 in the results view
+};
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordsArrows : public ::testing::TestWithParam<ArrowCase> {};
+
+TEST_P(RecordsArrows, ActInsideTheirBoxes) {
+  const ArrowCase& c = GetParam();
+  test::TempDir dir;
+  HeadlessGame h(new_game(test::coded_assets(), 1, dir.path()));
+  ShellState& sh = h.game().shell;
+  sh.scene_id = kSceneMatchRecords;
+  sh.records_page_character = 3;
+  h.move(c.x, c.y);
+  h.left(0, 0);
+  EXPECT_EQ(sh.records_page_character, c.character);
+  EXPECT_EQ(sh.records_focus, c.view);
+  const bool acted = c.character != 3 || c.view != kViewResults;
+  EXPECT_EQ(sh.se_request[kSeSelect], acted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordsArrows,
+    ::testing::Values(ArrowCase{"RightTopLeft", 680, 340, 4, kViewResults},
+                      ArrowCase{"RightBottomRight", 700, 360, 4, kViewResults},
+                      ArrowCase{"RightOfRight", 701, 350, 3, kViewResults},
+                      ArrowCase{"BelowRight", 690, 361, 3, kViewResults},
+                      ArrowCase{"LeftTopLeft", 20, 340, 2, kViewResults},
+                      ArrowCase{"LeftBottomRight", 40, 360, 2, kViewResults},
+                      ArrowCase{"LeftOfLeft", 19, 350, 3, kViewResults},
+                      ArrowCase{"UpTopLeft", 350, 20, 3, kViewRecentGames},
+                      ArrowCase{"UpBottomRight", 370, 40, 3, kViewRecentGames},
+                      ArrowCase{"RightOfUp", 371, 30, 3, kViewResults},
+                      ArrowCase{"DownTopLeft", 350, 680, 3, kViewPatternCounts},
+                      ArrowCase{"DownBottomRight", 370, 700, 3, kViewPatternCounts},
+                      ArrowCase{"BelowDown", 360, 701, 3, kViewResults}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordsArrows, CharacterChangesKeepTheViewAndPage) {
+  test::TempDir dir;
+  HeadlessGame h(new_game(test::coded_assets(), 1, dir.path()));
+  ShellState& sh = h.game().shell;
+  sh.scene_id = kSceneMatchRecords;
+  sh.records_focus = kViewPatternCounts;
+  sh.screen_page = 2;
+  h.move(20, 340);
+  h.left();
+  EXPECT_EQ(sh.records_page_character, 6) << "left of the player is the last COM";
+  h.key(Key::Right);
+  EXPECT_EQ(sh.records_page_character, 0);
+  EXPECT_EQ(sh.records_focus, kViewPatternCounts);
+  EXPECT_EQ(sh.screen_page, 2);
+}
 
 }  // namespace
 }  // namespace kokuhyo
