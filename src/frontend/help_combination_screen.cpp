@@ -15,7 +15,7 @@ using help_lines::column;
 using help_lines::kEmpty;
 using help_lines::screen;
 
-constexpr HelpLine kTitle{60, 60, "あがり役のルール"};
+constexpr ScreenText kTitle{60, 60, "あがり役のルール"};
 
 constexpr auto kPage0 = screen(
     kTitle,
@@ -99,7 +99,7 @@ std::span<const Picture> pictures(int page) {
 
 }  // namespace
 
-std::span<const HelpLine> help_combination_lines(int page) {
+std::span<const ScreenText> help_combination_lines(int page) {
   switch (page) {
     case 0: return kPage0;
     case 1: return kPage1;
@@ -113,7 +113,7 @@ void draw_help_combination(Game& g) {
   const int page = g.shell.screen_page;
   // The shell keeps the page in 0..2 on this screen.
   if (page < 0 || page >= kCombinationHelpPages) return;
-  for (const HelpLine& l : help_combination_lines(page)) draw_screen_text(g, l.x, l.y, l.text);
+  for (const ScreenText& l : help_combination_lines(page)) draw_screen_text(g, l);
   for (const Picture& p : pictures(page)) draw_cell(g, p.cell, p.x, p.y);
   draw_cell(g, help_page_mark(page), 640, 660);
   draw_screen_text(g, 260, 670, "[ 左クリックで説明の切り替え ]");

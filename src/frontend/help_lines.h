@@ -25,8 +25,8 @@ constexpr Column<N> column(int x, int y0, int step, const char* const (&t)[N]) {
 
 // The title followed by the lines of each column.
 template <std::size_t... N>
-constexpr auto screen(HelpLine title, const Column<N>&... columns) {
-  std::array<HelpLine, 1 + (N + ... + 0)> lines{};
+constexpr auto screen(ScreenText title, const Column<N>&... columns) {
+  std::array<ScreenText, 1 + (N + ... + 0)> lines{};
   std::size_t k = 0;
   lines[k++] = title;
   const auto add = [&](const auto& c) {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "core/game.h"
+#include "frontend/title_screen.h"
 
 namespace kokuhyo {
 
@@ -18,16 +19,11 @@ void draw_help_advice(Game& g);
 void draw_help_combination(Game& g);
 inline constexpr int kCombinationHelpPages = 3;
 
-// A help text at its top-left.
-struct HelpLine {
-  int x, y;
-  const char* text;
-};
 // Every line of a prose screen, the title first, in drawing order; for the
 // pattern-rule help those of page 0..2.
-std::span<const HelpLine> help_rules_lines();
-std::span<const HelpLine> help_differences_lines();
-std::span<const HelpLine> help_advice_lines();
-std::span<const HelpLine> help_combination_lines(int page);
+std::span<const ScreenText> help_rules_lines();
+std::span<const ScreenText> help_differences_lines();
+std::span<const ScreenText> help_advice_lines();
+std::span<const ScreenText> help_combination_lines(int page);
 
 }  // namespace kokuhyo

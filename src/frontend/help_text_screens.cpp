@@ -78,22 +78,22 @@ constexpr int advice_y(int i) {
 }
 
 constexpr auto kAdvice = [] {
-  std::array<HelpLine, 1 + kAdviceLines> lines{};
+  std::array<ScreenText, 1 + kAdviceLines> lines{};
   lines[0] = {60, 100, "初心者へのアドバイス"};
   for (int i = 0; i < kAdviceLines; ++i) lines[i + 1] = {70, advice_y(i), kAdviceTexts[i]};
   return lines;
 }();
 
-void draw_lines(Game& g, std::span<const HelpLine> lines) {
+void draw_lines(Game& g, std::span<const ScreenText> lines) {
   draw_background(g, 0);
-  for (const HelpLine& l : lines) draw_screen_text(g, l.x, l.y, l.text);
+  for (const ScreenText& l : lines) draw_screen_text(g, l);
 }
 
 }  // namespace
 
-std::span<const HelpLine> help_rules_lines() { return kRules; }
-std::span<const HelpLine> help_differences_lines() { return kDifferences; }
-std::span<const HelpLine> help_advice_lines() { return kAdvice; }
+std::span<const ScreenText> help_rules_lines() { return kRules; }
+std::span<const ScreenText> help_differences_lines() { return kDifferences; }
+std::span<const ScreenText> help_advice_lines() { return kAdvice; }
 
 void draw_help_rules(Game& g) { draw_lines(g, kRules); }
 void draw_help_differences(Game& g) { draw_lines(g, kDifferences); }

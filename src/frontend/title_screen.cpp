@@ -6,18 +6,13 @@ namespace kokuhyo {
 
 namespace {
 
-struct PlacedText {
-  int x, y;
-  const char* text;
-};
-
-constexpr PlacedText kTitleLines[] = {
+constexpr ScreenText kTitleLines[] = {
     {275, 200, "国標麻雀"},
     {273, 340, "制作：牌楼工房"},
 };
 
 // Line 0 at (240, 460), lines k = 1..4 at (268, 470 + 30k).
-constexpr PlacedText kKeyHelp[] = {
+constexpr ScreenText kKeyHelp[] = {
     {240, 460, "Enter：タイトルに戻る"},
     {268, 500, "Z：手牌を開閉する"},
     {268, 530, "X：牌山の開示を切り替え"},
@@ -33,8 +28,8 @@ void draw_screen_text(Game& g, int x, int y, const char* utf8) {
 
 void draw_title_screen(Game& g) {
   draw_background(g, 0);
-  for (const PlacedText& t : kTitleLines) draw_screen_text(g, t.x, t.y, t.text);
-  for (const PlacedText& t : kKeyHelp) draw_screen_text(g, t.x, t.y, t.text);
+  for (const ScreenText& t : kTitleLines) draw_screen_text(g, t);
+  for (const ScreenText& t : kKeyHelp) draw_screen_text(g, t);
 }
 
 }  // namespace kokuhyo

@@ -12,4 +12,11 @@ void draw_title_screen(Game& g);
 // Does nothing when the font could not be loaded.
 void draw_screen_text(Game& g, int x, int y, const char* utf8);
 
+// A fixed text of a screen at its top-left.
+struct ScreenText {
+  int x, y;
+  const char* text;
+};
+inline void draw_screen_text(Game& g, const ScreenText& t) { draw_screen_text(g, t.x, t.y, t.text); }
+
 }  // namespace kokuhyo

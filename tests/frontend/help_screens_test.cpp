@@ -13,20 +13,20 @@ namespace {
 
 struct ProseCase {
   const char* name;
-  std::span<const HelpLine> (*lines)();
+  std::span<const ScreenText> (*lines)();
   int count;       // lines after the title
-  HelpLine first;  // the title
+  ScreenText first;  // the title
   int x, y0, step; // where line 0 stands and the step between lines
 };
 void PrintTo(const ProseCase& c, std::ostream* os) { *os << c.name; }
 
-std::span<const HelpLine> page(int p) { return help_combination_lines(p); }
+std::span<const ScreenText> page(int p) { return help_combination_lines(p); }
 
 class ProseScreens : public ::testing::TestWithParam<ProseCase> {};
 
 TEST_P(ProseScreens, HoldTheirLinesAtAFixedStep) {
   const ProseCase& c = GetParam();
-  const std::span<const HelpLine> lines = c.lines();
+  const std::span<const ScreenText> lines = c.lines();
   ASSERT_EQ(static_cast<int>(lines.size()), 1 + c.count);
   EXPECT_EQ(lines[0].x, c.first.x);
   EXPECT_EQ(lines[0].y, c.first.y);
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpAdvice, HeadingsStandFurtherApart) {
-  const std::span<const HelpLine> lines = help_advice_lines();
+  const std::span<const ScreenText> lines = help_advice_lines();
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[0].y, 100);
   const int ys[] = {150, 174, 198, 242, 268, 292, 316, 340, 384, 410, 434, 478, 504, 528};
@@ -60,11 +60,11 @@ TEST(HelpAdvice, HeadingsStandFurtherApart) {
 }
 
 TEST(HelpScreens, EveryLineStaysInTheWindow) {
-  std::vector<std::span<const HelpLine>> screens = {help_rules_lines(), help_differences_lines(),
+  std::vector<std::span<const ScreenText>> screens = {help_rules_lines(), help_differences_lines(),
                                                     help_advice_lines()};
   for (int p = 0; p < kCombinationHelpPages; ++p) screens.push_back(help_combination_lines(p));
   for (const auto& lines : screens) {
-    for (const HelpLine& l : lines) {
+    for (const ScreenText& l : lines) {
       EXPECT_LE(l.x + TextRenderer::text_width(l.text), 710) << l.text;
     }
   }
