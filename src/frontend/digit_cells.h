@@ -1,6 +1,6 @@
-// Sheet cells copied unscaled into the back buffer, and the numbers of the
-// records and help screens built from the digit cells of the pattern-name
-// sheet: digits on fixed places, a point cell, and a dash as minus sign.
+// The numbers of the records and help screens, built from the digit cells of
+// the pattern-name sheet: digits on fixed places, a point cell, and a dash as
+// minus sign.
 #pragma once
 
 #include <array>
@@ -8,11 +8,9 @@
 
 #include "core/game.h"
 #include "resources/sheet_cells.h"
+#include "table/sheet_blit.h"
 
 namespace kokuhyo {
-
-// Copies the whole cell with its top-left at (x, y).
-void draw_cell(Game& g, const SheetCell& c, int x, int y);
 
 // Where the cells of one number stand on its row: the places of the integer
 // part (left to right; the last one is the units and always drawn, leading
@@ -63,7 +61,7 @@ struct NumberPlaces {
 // fraction place, hundredths for two). A negative v shows its magnitude with
 // the dash before it. A magnitude beyond the places shows the largest value
 // they hold.
-void draw_number(Game& g, const NumberPlaces& places, long long v, int y);
+void draw_record_number(Game& g, const NumberPlaces& places, long long v, int y);
 
 // The heading [N点役] with its left bracket at x 80 and its right bracket at
 // x 150: two digits at 92 and 105 with 点役 at 115, or one digit at 98 with

@@ -114,8 +114,8 @@ void draw_help_combination(Game& g) {
   // The shell keeps the page in 0..2 on this screen.
   if (page < 0 || page >= kCombinationHelpPages) return;
   for (const ScreenText& l : help_combination_lines(page)) draw_screen_text(g, l);
-  for (const Picture& p : pictures(page)) draw_cell(g, p.cell, p.x, p.y);
-  draw_cell(g, help_page_mark(page), 640, 660);
+  for (const Picture& p : pictures(page)) put_cell(g, p.cell, p.x, p.y);
+  put_cell(g, help_page_mark(page), 640, 660);
   draw_screen_text(g, 260, 670, "[ 左クリックで説明の切り替え ]");
 }
 

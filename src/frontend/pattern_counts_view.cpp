@@ -53,10 +53,10 @@ void draw_pattern_entry(Game& g, int c, int id, int column, int y) {
   const long long wins = g.settings.saved_records.character_stats[c].wins;
   const long long n = g.settings.saved_records.pattern_counts[c][id];
   const int dx = kColumnStep * column;
-  draw_cell(g, pattern_name_cell(id), 85 + dx, y);
-  draw_number(g, kCount.shifted(dx), n, y);
-  draw_cell(g, kShareFrame, 247 + dx, y);
-  draw_number(g, kShare.shifted(dx), scaled_ratio(n, 10000, wins), y);
+  put_cell(g, pattern_name_cell(id), 85 + dx, y);
+  draw_record_number(g, kCount.shifted(dx), n, y);
+  put_cell(g, kShareFrame, 247 + dx, y);
+  draw_record_number(g, kShare.shifted(dx), scaled_ratio(n, 10000, wins), y);
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ void draw_pattern_counts_view(Game& g, int c, int page) {
   if (page < 0 || page >= kPatternCountPages) return;
   const RecordBlocks& saved = g.settings.saved_records;
   draw_records_name_plate(g, c, 75);
-  draw_cell(g, kRecordsHands, 102, 100);
-  draw_number(g, kHands, kHandsPerMatch * saved.character_records[c].games, 100);
-  draw_cell(g, kRecordsWinCount, 90, 125);
-  draw_number(g, kWins, saved.character_stats[c].wins, 125);
+  put_cell(g, kRecordsHands, 102, 100);
+  draw_record_number(g, kHands, kHandsPerMatch * saved.character_records[c].games, 100);
+  put_cell(g, kRecordsWinCount, 90, 125);
+  draw_record_number(g, kWins, saved.character_stats[c].wins, 125);
   draw_screen_text(g, 252, 168, records_page_headings[page]);
 
   // A heading takes the room of one extra row above it.

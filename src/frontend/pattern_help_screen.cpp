@@ -33,7 +33,7 @@ void draw_name_slots(Game& g, int page) {
     draw_screen_text(g, box.x0, box.y0, "〇 ");
     draw_screen_text(g, box.x0 + kSlotNameOffset, box.y0, pattern_names[e->pattern]);
   }
-  if (page == kAllPungsPage) draw_cell(g, kAllPungsName, kAllPungsCoverX, kAllPungsCoverY);
+  if (page == kAllPungsPage) put_cell(g, kAllPungsName, kAllPungsCoverX, kAllPungsCoverY);
 }
 
 // Selects the first slot under the pointer that holds a pattern and marks it.
@@ -60,12 +60,12 @@ void draw_block(Game& g, const PatternExplanation& e) {
   for (int k = 0; k < static_cast<int>(e.lines.size()) && e.lines[k] != nullptr; ++k) {
     draw_screen_text(g, kBlockX, kHeadingY + kLineStep * (k + 1), e.lines[k]);
   }
-  if (e.cover.x != 0) draw_cell(g, kAllPungsName, e.cover.x, e.cover.y);
+  if (e.cover.x != 0) put_cell(g, kAllPungsName, e.cover.x, e.cover.y);
   const TileRuns runs = explanation_runs(e);
   for (int i = 0; i < runs.count; ++i) {
     const TileRun& run = runs.runs[i];
     for (int k = 0; k < run.count; ++k) {
-      draw_cell(g, run_cell(run.sheet, run.cells[k]), run.x + 31 * k, run.y);
+      put_cell(g, run_cell(run.sheet, run.cells[k]), run.x + 31 * k, run.y);
     }
   }
   for (const Caption& c : e.captions) {
@@ -85,8 +85,8 @@ void draw_help_patterns(Game& g) {
   draw_name_slots(g, page);
   hover_slots(g, page);
   draw_screen_text(g, 70, 270, "――――――――――――――――――――――――――――――――――――");
-  draw_cell(g, kArrowRight, kPatternNextPage.x0, kPatternNextPage.y0);
-  draw_cell(g, kArrowLeft, kPatternPreviousPage.x0, kPatternPreviousPage.y0);
+  put_cell(g, kArrowRight, kPatternNextPage.x0, kPatternNextPage.y0);
+  put_cell(g, kArrowLeft, kPatternPreviousPage.x0, kPatternPreviousPage.y0);
   const int selected = g.shell.help_selected_pattern;
   if (selected == 0) {
     draw_screen_text(g, 230, 445, "< 左右キーで得点役を切り替え >");

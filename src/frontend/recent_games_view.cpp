@@ -33,25 +33,25 @@ constexpr NumberPlaces kAverageDealIns = NumberPlaces::tenths({548, 561}, 573, 5
 
 void draw_heads(Game& g) {
   draw_screen_text(g, 308, 185, "[ 最近の成績 ]");
-  draw_cell(g, kRecordsMatches, 97, 225);
-  draw_cell(g, kRecordsPlace, 224, 225);
-  draw_cell(g, kRecordsScore, 330, 225);
-  draw_cell(g, kRecordsWinsHead, 395, 225);
-  draw_cell(g, kRecordsSelfDrawHead, 465, 225);
-  draw_cell(g, kRecordsDealInHead, 535, 225);
+  put_cell(g, kRecordsMatches, 97, 225);
+  put_cell(g, kRecordsPlace, 224, 225);
+  put_cell(g, kRecordsScore, 330, 225);
+  put_cell(g, kRecordsWinsHead, 395, 225);
+  put_cell(g, kRecordsSelfDrawHead, 465, 225);
+  put_cell(g, kRecordsDealInHead, 535, 225);
 }
 
 void draw_game_row(Game& g, const RecentGame& game, int y) {
   if (game.game_number == 0) {
-    for (int x : kEmptyRowDashes) draw_cell(g, kDash, x, y);
+    for (int x : kEmptyRowDashes) put_cell(g, kDash, x, y);
     return;
   }
-  draw_number(g, kGameNumber, game.game_number, y);
-  draw_number(g, kPlace, game.place, y);
-  draw_number(g, kScore, game.final_score, y);
-  draw_number(g, kWins, game.wins, y);
-  draw_number(g, kSelfDraws, game.self_draw_wins, y);
-  draw_number(g, kDealIns, game.deal_ins, y);
+  draw_record_number(g, kGameNumber, game.game_number, y);
+  draw_record_number(g, kPlace, game.place, y);
+  draw_record_number(g, kScore, game.final_score, y);
+  draw_record_number(g, kWins, game.wins, y);
+  draw_record_number(g, kSelfDraws, game.self_draw_wins, y);
+  draw_record_number(g, kDealIns, game.deal_ins, y);
 }
 
 // Sums in tenths over the filled slots (game_number above 0).
@@ -66,12 +66,12 @@ void draw_averages(Game& g, const std::array<RecentGame, kRecentGames>& games) {
     self_draws += game.self_draw_wins;
     deal_ins += game.deal_ins;
   }
-  draw_cell(g, kRecordsAverage, 131, kAverageY);
-  draw_number(g, kAveragePlace, scaled_ratio(place, 10, n), kAverageY);
-  draw_number(g, kAverageScore, scaled_ratio(score, 10, n), kAverageY);
-  draw_number(g, kAverageWins, scaled_ratio(wins, 10, n), kAverageY);
-  draw_number(g, kAverageSelfDraws, scaled_ratio(self_draws, 10, n), kAverageY);
-  draw_number(g, kAverageDealIns, scaled_ratio(deal_ins, 10, n), kAverageY);
+  put_cell(g, kRecordsAverage, 131, kAverageY);
+  draw_record_number(g, kAveragePlace, scaled_ratio(place, 10, n), kAverageY);
+  draw_record_number(g, kAverageScore, scaled_ratio(score, 10, n), kAverageY);
+  draw_record_number(g, kAverageWins, scaled_ratio(wins, 10, n), kAverageY);
+  draw_record_number(g, kAverageSelfDraws, scaled_ratio(self_draws, 10, n), kAverageY);
+  draw_record_number(g, kAverageDealIns, scaled_ratio(deal_ins, 10, n), kAverageY);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void draw_recent_games_view(Game& g, int c) {
   draw_records_name_plate(g, c, 115);
   draw_heads(g);
   for (int i = 0; i < kRecentGames; ++i) draw_game_row(g, games[i], kFirstRowY + kRowStep * i);
-  for (int k = 0; k < kRuleCells; ++k) draw_cell(g, kLongDash, 77 + 20 * k, kRuleY);
+  for (int k = 0; k < kRuleCells; ++k) put_cell(g, kLongDash, 77 + 20 * k, kRuleY);
   draw_averages(g, games);
 }
 

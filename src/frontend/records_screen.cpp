@@ -9,7 +9,7 @@ namespace kokuhyo {
 
 void draw_records_name_plate(Game& g, int c, int x) {
   const bool female_player = c == 0 && g.settings.options.player_voice_female == 1;
-  draw_cell(g, gendered_name_plate(female_player ? kFemalePlayerPlateRow : c), x, 72);
+  put_cell(g, gendered_name_plate(female_player ? kFemalePlayerPlateRow : c), x, 72);
 }
 
 void draw_records_screen(Game& g) {
@@ -26,13 +26,13 @@ void draw_records_screen(Game& g) {
     case kViewRecentGames: draw_recent_games_view(g, c); break;
     default: break;
   }
-  draw_cell(g, character_page_mark(c), 10, 10);
+  put_cell(g, character_page_mark(c), 10, 10);
   // Each arrow shows where it leads somewhere.
-  draw_cell(g, kArrowRight, kRecordsRightArrow.x0, kRecordsRightArrow.y0);
-  draw_cell(g, kArrowLeft, kRecordsLeftArrow.x0, kRecordsLeftArrow.y0);
-  if (view != kViewRecentGames) draw_cell(g, kArrowUp, kRecordsUpArrow.x0, kRecordsUpArrow.y0);
+  put_cell(g, kArrowRight, kRecordsRightArrow.x0, kRecordsRightArrow.y0);
+  put_cell(g, kArrowLeft, kRecordsLeftArrow.x0, kRecordsLeftArrow.y0);
+  if (view != kViewRecentGames) put_cell(g, kArrowUp, kRecordsUpArrow.x0, kRecordsUpArrow.y0);
   if (!(view == kViewPatternCounts && page == kPatternCountPages - 1)) {
-    draw_cell(g, kArrowDown, kRecordsDownArrow.x0, kRecordsDownArrow.y0);
+    put_cell(g, kArrowDown, kRecordsDownArrow.x0, kRecordsDownArrow.y0);
   }
   if (view == kViewPatternCounts && page == 0) {
     draw_screen_text(g, 170, 605, "<< 和了に同じ役が複数あっても1回としています >>");

@@ -105,14 +105,14 @@ void draw_results_view(Game& g, int c) {
 
   const std::array<Value, 9> left = left_values(r, s);
   for (int i = 0; i < static_cast<int>(left.size()); ++i) {
-    draw_cell(g, record_label(i), kLeftLabelX, kLeftY[i]);
-    draw_number(g, *left[i].places, left[i].v, kLeftY[i]);
+    put_cell(g, record_label(i), kLeftLabelX, kLeftY[i]);
+    draw_record_number(g, *left[i].places, left[i].v, kLeftY[i]);
   }
   const std::array<Value, 15> right = right_values(s);
   const int rows = c == 0 ? 15 : 14;
   for (int j = 0; j < rows; ++j) {
-    draw_cell(g, record_label(kFirstRightLabel + j), kRightLabelX, kRightY[j]);
-    draw_number(g, *right[j].places, right[j].v, kRightY[j]);
+    put_cell(g, record_label(kFirstRightLabel + j), kRightLabelX, kRightY[j]);
+    draw_record_number(g, *right[j].places, right[j].v, kRightY[j]);
   }
 }
 

@@ -47,10 +47,10 @@ std::string read_digit_cells(const Surface& s, int y, int x0, int x1) {
   return text;
 }
 
-bool has_ink(const Surface& s, int x0, int y0, int x1, int y1) {
+bool covers_background(const Surface& s, int x0, int y0, int x1, int y1) {
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
-      if (s.at(x, y) != kWhite) return true;
+      if (source_of(s, x, y).bitmap_id != 118) return true;
     }
   }
   return false;

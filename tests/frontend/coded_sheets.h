@@ -25,8 +25,8 @@ SourcePoint source_of(const Surface& s, int x, int y);
 // (also the share frame's own point).
 std::string read_digit_cells(const Surface& s, int y, int x0, int x1);
 
-// Whether any pixel of x0..x1, y0..y1 is other than white: on the white
-// background of the front end, whether anything was drawn there.
-bool has_ink(const Surface& s, int x0, int y0, int x1, int y1);
+// Whether anything covers the background (the cloth cells of sheet 118)
+// somewhere in x0..x1, y0..y1.
+bool covers_background(const Surface& s, int x0, int y0, int x1, int y1);
 
 }  // namespace kokuhyo::test

@@ -65,14 +65,14 @@ TEST(DeleteScreen, ShowsTheDoneLineInsteadOfTheButtonAfterDeleting) {
   Game& g = h.game();
   g.shell.scene_id = kSceneDeleteRecords;
   draw_delete_data_screen(g);
-  EXPECT_TRUE(test::has_ink(g.shell.back_buffer, 230, 320, 320, 335));
-  EXPECT_FALSE(test::has_ink(g.shell.back_buffer, 230, 360, 450, 375));
+  EXPECT_TRUE(test::covers_background(g.shell.back_buffer, 230, 320, 320, 335));
+  EXPECT_FALSE(test::covers_background(g.shell.back_buffer, 230, 360, 450, 375));
   g.shell.records_deleted = 1;
   h.move(250, 330);
   draw_delete_data_screen(g);
-  EXPECT_FALSE(test::has_ink(g.shell.back_buffer, 230, 320, 320, 335));
-  EXPECT_TRUE(test::has_ink(g.shell.back_buffer, 230, 360, 450, 375));
-  for (int y : {180, 220, 260, 480}) EXPECT_TRUE(test::has_ink(g.shell.back_buffer, 210, y, 500, y + 15)) << y;
+  EXPECT_FALSE(test::covers_background(g.shell.back_buffer, 230, 320, 320, 335));
+  EXPECT_TRUE(test::covers_background(g.shell.back_buffer, 230, 360, 450, 375));
+  for (int y : {180, 220, 260, 480}) EXPECT_TRUE(test::covers_background(g.shell.back_buffer, 210, y, 500, y + 15)) << y;
 }
 
 }  // namespace

@@ -200,16 +200,16 @@ TEST(PatternHelp, HintAndPageLabelOnlyWithoutASelection) {
   const Surface& bb = s.g.shell.back_buffer;
   s.sh.screen_page = 7;
   draw_help_patterns(s.g);
-  EXPECT_TRUE(test::has_ink(bb, 230, 445, 470, 460));
-  EXPECT_TRUE(test::has_ink(bb, 334, 485, 390, 500));
-  EXPECT_FALSE(test::has_ink(bb, 90, 320, 600, 335)) << "no heading";
+  EXPECT_TRUE(test::covers_background(bb, 230, 445, 470, 460));
+  EXPECT_TRUE(test::covers_background(bb, 334, 485, 390, 500));
+  EXPECT_FALSE(test::covers_background(bb, 90, 320, 600, 335)) << "no heading";
   s.sh.help_selected_pattern = 41;  // a block of text only
   draw_help_patterns(s.g);
-  EXPECT_FALSE(test::has_ink(bb, 334, 485, 390, 500));
-  EXPECT_TRUE(test::has_ink(bb, 90, 320, 200, 335));
+  EXPECT_FALSE(test::covers_background(bb, 334, 485, 390, 500));
+  EXPECT_TRUE(test::covers_background(bb, 90, 320, 200, 335));
   s.sh.help_selected_pattern = 82;  // no such block: nothing in its place
   draw_help_patterns(s.g);
-  EXPECT_FALSE(test::has_ink(bb, 90, 320, 600, 600));
+  EXPECT_FALSE(test::covers_background(bb, 90, 320, 600, 600));
 }
 
 // A tile of the block at (x, y) comes from sheet at the cell of number t.

@@ -380,7 +380,7 @@ TEST_P(RecordsFrame, ShowsTheArrowsThatLeadSomewhere) {
   EXPECT_EQ(source_of(s.bb, 20, 340).x, 100);
   EXPECT_EQ(source_of(s.bb, 350, 20).bitmap_id == 125, c.up);
   EXPECT_EQ(source_of(s.bb, 350, 680).bitmap_id == 125, c.down);
-  EXPECT_EQ(test::has_ink(s.bb, 350, 605, 560, 620), c.note);
+  EXPECT_EQ(test::covers_background(s.bb, 350, 605, 560, 620), c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordsFrame,
