@@ -1,7 +1,5 @@
 #include "com/claim_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include "analysis/analysis.h"
 #include "com/discard_fixture.h"
 #include "com/target/target.h"
@@ -31,7 +29,7 @@ std::string claim_made(const Game& g, int seat) {
   return "chow" + std::to_string(g.table.chi_choice[seat]);
 }
 
-std::string run_claim_rule(Game& g, ClaimRule rule) {
+std::string run_claim_step(Game& g, const std::function<void(Game&, int)>& step, ChiChoice chi) {
   const int seat = kClaimSeat;
   count_visible_tiles(g, seat);
   rebuild_own_tile_count(g, seat);
@@ -39,19 +37,31 @@ std::string run_claim_rule(Game& g, ClaimRule rule) {
   g.table.call_flags[seat] = {};
   g.table.chi_choice[seat] = -1;
   const Game before = g;
-  rule(g, seat);
+  step(g, seat);
   EXPECT_EQ(g.table.seat_hands, before.table.seat_hands);
   EXPECT_EQ(g.table.seat_melds, before.table.seat_melds);
   EXPECT_EQ(g.table.rivers, before.table.rivers);
   EXPECT_EQ(g.com.target_pattern, before.com.target_pattern);
   EXPECT_EQ(g.com.target_param, before.com.target_param);
   EXPECT_EQ(g.com.target_candidates, before.com.target_candidates);
+  EXPECT_EQ(g.analysis.visible_tile_count, before.analysis.visible_tile_count);
+  EXPECT_EQ(g.analysis.known_tile_count, before.analysis.known_tile_count);
+  EXPECT_EQ(g.analysis.own_tile_count, before.analysis.own_tile_count);
   const std::string made = claim_made(g, seat);
   EXPECT_EQ(g.com.claim_decided, made == "-" ? 0 : 1);
   if (made.rfind("chow", 0) != 0) {
-    EXPECT_EQ(g.table.chi_choice[seat], -1) << "chi_choice written without a chow";
+    const int expected = chi == ChiChoice::kZeroForAPungOrKong && made != "-" ? 0 : -1;
+    EXPECT_EQ(g.table.chi_choice[seat], expected) << "chi_choice after " << made;
   }
   return made;
+}
+
+// The one test body of the rule tables.
+TEST_P(ClaimRules, DecideAsTheirTargetWants) {
+  const ClaimRuleCase& c = GetParam();
+  auto g = com_game();
+  set_claim_table(*g, c.table);
+  EXPECT_EQ(run_claim_rule(*g, c.rule), c.expected);
 }
 
 }  // namespace kokuhyo::test

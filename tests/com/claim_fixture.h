@@ -2,6 +2,9 @@
 // seat 1 (on its left) or seat 0 (across), with its target set directly.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +36,29 @@ void set_claim_table(Game& g, const ClaimTable& table);
 // flags read "many".
 std::string claim_made(const Game& g, int seat = kClaimSeat);
 
-// Runs one claim rule as the claim decision reaches it (visible, known and
-// own counts rebuilt, nothing decided yet) and returns claim_made. Adds a
-// failure when the rule changed the seat's hand or melds, the targets or
-// the rivers, or wrote chi_choice without a chow.
-std::string run_claim_rule(Game& g, ClaimRule rule);
+// Runs one step of the claim decision as the decision reaches it (visible,
+// known and own counts rebuilt, nothing decided yet) and returns claim_made.
+// Adds a failure when the step changed the seat's hand or melds, the
+// rivers, the targets or the counts, when claim_decided disagrees with the
+// flags, or when chi_choice is off: a rule writes it only for a chow, a
+// value search writes 0 for a pung or kong.
+enum class ChiChoice { kOnlyForAChow, kZeroForAPungOrKong };
+std::string run_claim_step(Game& g, const std::function<void(Game&, int)>& step, ChiChoice chi);
+inline std::string run_claim_rule(Game& g, ClaimRule rule) {
+  return run_claim_step(g, rule, ChiChoice::kOnlyForAChow);
+}
+
+// One claim rule on one table and what it must decide; each rule family's
+// file instantiates ClaimRules with its cases.
+struct ClaimRuleCase {
+  const char* name;
+  ClaimRule rule;
+  ClaimTable table;
+  const char* expected;
+};
+class ClaimRules : public testing::TestWithParam<ClaimRuleCase> {};
+inline std::string claim_case_name(const testing::TestParamInfo<ClaimRuleCase>& info) {
+  return info.param.name;
+}
 
 }  // namespace kokuhyo::test

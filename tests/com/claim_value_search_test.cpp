@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "analysis/analysis.h"
 #include "com/claim/claim_rules.h"
 #include "com/claim/claim_what_if.h"
 #include "com/claim_fixture.h"
 #include "com/discard_fixture.h"
-#include "com/target/target.h"
 
 namespace kokuhyo {
 namespace {
@@ -61,33 +57,6 @@ TEST(ClaimOptionList, OverwritesItsLastEntryOnceFull) {
   EXPECT_EQ(choose_ready_option(list)->value, 59);
 }
 
-// Seat 2 judges a discard; the search runs as the claim decision calls it.
-// Also checks that the what-ifs left the seat's hand, melds and counts as
-// they were.
-std::string run_search(Game& g, const std::function<void(Game&, int)>& search) {
-  const int seat = test::kClaimSeat;
-  count_visible_tiles(g, seat);
-  rebuild_own_tile_count(g, seat);
-  g.com.claim_decided = 0;
-  g.table.call_flags[seat] = {};
-  g.table.chi_choice[seat] = -1;
-  const Game before = g;
-  search(g, seat);
-  EXPECT_EQ(g.table.seat_hands, before.table.seat_hands);
-  EXPECT_EQ(g.table.seat_melds, before.table.seat_melds);
-  EXPECT_EQ(g.analysis.visible_tile_count, before.analysis.visible_tile_count);
-  EXPECT_EQ(g.analysis.known_tile_count, before.analysis.known_tile_count);
-  EXPECT_EQ(g.analysis.own_tile_count, before.analysis.own_tile_count);
-  const std::string made = test::claim_made(g, seat);
-  if (made != "-") {
-    EXPECT_EQ(g.com.claim_decided, 1);
-    if (made.rfind("chow", 0) != 0) {
-      EXPECT_EQ(g.table.chi_choice[seat], 0);
-    }
-  }
-  return made;
-}
-
 struct SearchCase {
   const char* name;
   test::ClaimTable table;
@@ -101,8 +70,10 @@ TEST_P(ClaimSearches, ClaimWhatLeavesAReadyHandWorthEight) {
   const SearchCase& c = GetParam();
   auto g = test::com_game();
   test::set_claim_table(*g, c.table);
-  EXPECT_EQ(run_search(*g, [](Game& game, int seat) { claim_value_search(game, seat, 8); }), c.value_search);
-  EXPECT_EQ(run_search(*g, &claim_value_search_ready), c.ready_search);
+  constexpr auto kChi = test::ChiChoice::kZeroForAPungOrKong;
+  EXPECT_EQ(test::run_claim_step(*g, [](Game& game, int seat) { claim_value_search(game, seat, 8); }, kChi),
+            c.value_search);
+  EXPECT_EQ(test::run_claim_step(*g, &claim_value_search_ready, kChi), c.ready_search);
 }
 
 // With a pung of 9 dots, 1-2-3m 3-4-5p 1-1p 4-6s is ready on a 5s for 3

@@ -76,13 +76,8 @@ bool taking_leads_anywhere(Game& g, int seat, const WhatIfTable& saved, int t, i
 // later ready discard is recorded whatever it is worth.
 void simulate_claim(Game& g, int seat, const WhatIfTable& saved, int t, const SimulatedClaim& claim,
                     int threshold, bool had_declared, ClaimOptionList& options) {
-  const HandSlots claimed = place_claimed_hand(g, seat, saved, t, claim);
-  DiscardScorer scorer(g, seat, claimed);
   bool route = false;
-  for (int s = 0; s < kHandSlots; ++s) {
-    if (claimed[s] >= 100) continue;
-    const DiscardWins& wins = scorer.wins(s);
-    if (wins.count == 0) continue;
+  for_each_ready_discard(g, seat, saved, t, claim, [&](const DiscardWins& wins) {
     int best = 0;
     int live = 0;
     for (int i = 0; i < wins.count; ++i) {
@@ -96,8 +91,7 @@ void simulate_claim(Game& g, int seat, const WhatIfTable& saved, int t, const Si
       if (v.value == best) live += 5 - saved.known()[w.wait];
     }
     if (route || (best >= threshold && live > 0)) options.record({claim.call, claim.shape, best, live});
-  }
-  saved.restore();
+  });
 }
 
 }  // namespace

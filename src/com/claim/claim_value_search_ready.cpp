@@ -72,12 +72,7 @@ bool kong_allowed(const Game& g, int seat, int t, int wait_count, const CurrentH
 // some liveness and beats the current hand.
 void simulate_claim(Game& g, int seat, const WhatIfTable& saved, int t, const SimulatedClaim& claim,
                     bool open_meld, const CurrentHand& current, ClaimOptionList& options) {
-  const HandSlots claimed = place_claimed_hand(g, seat, saved, t, claim);
-  DiscardScorer scorer(g, seat, claimed);
-  for (int s = 0; s < kHandSlots; ++s) {
-    if (claimed[s] >= 100) continue;
-    const DiscardWins& wins = scorer.wins(s);
-    if (wins.count == 0) continue;
+  for_each_ready_discard(g, seat, saved, t, claim, [&](const DiscardWins& wins) {
     int best = 0;
     int live = 0;
     for (int i = 0; i < wins.count; ++i) {
@@ -88,11 +83,10 @@ void simulate_claim(Game& g, int seat, const WhatIfTable& saved, int t, const Si
     }
     const bool better = current.best < 8 || (best > current.best && live >= current.live_8) ||
                         (best == current.best && live > current.live_8);
-    if (best < 8 || live <= 0 || !better) continue;
-    if (claim.call == kCallKong && !kong_allowed(g, seat, t, wins.count, current)) continue;
+    if (best < 8 || live <= 0 || !better) return;
+    if (claim.call == kCallKong && !kong_allowed(g, seat, t, wins.count, current)) return;
     options.record({claim.call, claim.shape, best, live});
-  }
-  saved.restore();
+  });
 }
 
 }  // namespace

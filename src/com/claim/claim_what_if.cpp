@@ -54,6 +54,7 @@ HandSlots place_claimed_hand(Game& g, int seat, const WhatIfTable& saved, int t,
   for (int k = 0; k < 3; ++k) mark_first(claim.meld_type == kMeldChow ? claim.low + k : claim.low);
   g.table.seat_hands[seat] = claimed;
   auto& melds = g.table.seat_melds[seat];
+  melds = saved.melds();
   const auto empty = std::find(melds.begin(), melds.end(), 0);
   if (empty != melds.end()) *empty = make_meld(0, claim.meld_type, claim.low);
   return claimed;

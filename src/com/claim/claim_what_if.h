@@ -63,6 +63,7 @@ class WhatIfTable {
   WhatIfTable& operator=(const WhatIfTable&) = delete;
 
   const HandSlots& hand() const { return hand_; }
+  const std::array<MeldCode, kMaxMelds>& melds() const { return melds_; }
   const TileCounts& visible() const { return visible_; }
   const TileCounts& known() const { return known_; }
   // The saved hand and melds back in the seat's arrays.
@@ -94,8 +95,8 @@ int simulated_claims(const Game& g, int seat, const HandSlots& hand, int t, bool
 
 // Places the claimed hand in the seat's arrays: the saved hand with T in
 // slot 13, the first concealed slot of each meld tile (the first three for a
-// pung or kong) marked with the meld type, and the meld code (source 0) in
-// the first empty meld slot. Returns the claimed hand.
+// pung or kong) marked with the meld type, and the saved melds with the new
+// meld code (source 0) in the first empty slot. Returns the claimed hand.
 HandSlots place_claimed_hand(Game& g, int seat, const WhatIfTable& saved, int t, const SimulatedClaim& claim);
 
 // The wins of a what-if hand with one slot discarded: each wait with the
@@ -133,5 +134,21 @@ class DiscardScorer {
   std::array<bool, kHandSlots> scored_{};
   std::array<DiscardWins, kHandSlots> wins_;
 };
+
+// Places the claimed hand of claim and calls visit(wins) for each of its
+// discards (its concealed slots, in slot order) that leaves it ready; puts
+// the saved hand and melds back afterwards.
+template <class Visit>
+void for_each_ready_discard(Game& g, int seat, const WhatIfTable& saved, int t, const SimulatedClaim& claim,
+                            Visit&& visit) {
+  const HandSlots claimed = place_claimed_hand(g, seat, saved, t, claim);
+  DiscardScorer scorer(g, seat, claimed);
+  for (int s = 0; s < kHandSlots; ++s) {
+    if (claimed[s] >= 100) continue;
+    const DiscardWins& wins = scorer.wins(s);
+    if (wins.count > 0) visit(wins);
+  }
+  saved.restore();
+}
 
 }  // namespace kokuhyo
