@@ -120,6 +120,7 @@ void flush_rule(Game& g, int seat, int target, bool half) {
 void honour_rule(Game& g, int seat, int target, bool (*pattern_honour)(int t), bool wind_rule) {
   if (g.com.target_pattern[seat] != target) return;
   const int t = offered_tile(g);
+  if (!is_playing_tile(t)) return;
   const HandSlots& hand = g.table.seat_hands[seat];
   if (is_honour(t) && free_copies(hand, t) == 2) {
     claim_pung(g, seat);

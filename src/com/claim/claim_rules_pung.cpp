@@ -10,8 +10,6 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr int kTwoMeldedKongsTarget = 0;
-
 bool has_meld(const Game& g, int seat, bool (*kind)(int type)) {
   const auto& melds = g.table.seat_melds[seat];
   return std::any_of(melds.begin(), melds.end(), [&](MeldCode m) { return m != 0 && kind(meld_type(m)); });
@@ -42,66 +40,59 @@ void run_pung_rule(Game& g, int seat, const PungRule& rule) {
   }
 }
 
-bool any_tile(const Game&, int, int) { return true; }
 int param(const Game& g, int seat) { return g.com.target_param[seat]; }
 
-// The pung tiles of a run of shifted pungs from its lowest tile b, count
-// of them, within b's suit.
+// The pung tiles of a run of count shifted pungs from its lowest tile b.
 bool in_shifted_run(int b, int count, int t) {
   return is_suit_tile(b) && is_suit_tile(t) && tile_suit(t) == tile_suit(b) && t >= b && t < b + count;
 }
 
+// The members' conditions to act, on the offered tile t.
+bool any_tile(const Game&, int, int) { return true; }
+bool number_of_the_triple(const Game& g, int seat, int t) { return is_suit_tile(t) && tile_number(t) == param(g, seat); }
+bool one_of_the_mixed_shifts(const Game& g, int seat, int t) {
+  const int row = param(g, seat) / 10;
+  const int offset = param(g, seat) % 10;
+  if (param(g, seat) < 0 || row > 5) return false;
+  const auto& bases = shift_permutations[row];
+  return std::find(bases.begin(), bases.end(), t - offset) != bases.end();
+}
+bool one_of_three_shifts(const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 3, t); }
+bool one_of_four_shifts(const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 4, t); }
+bool honour_of_the_set_plan(const Game& g, int seat, int t) { return param(g, seat) != 1 && t > 29; }
+bool kong_declared(const Game& g, int seat, int) { return has_meld(g, seat, &kong_type); }
+
+// Their kong conditions, on three copies of t.
+bool always(const Game&, int, int) { return true; }
+bool outside_tile_after_a_meld(const Game& g, int seat, int t) {
+  return g.table.seat_hand_records[seat].declared_count > 0 && is_terminal_or_honour(t);
+}
+bool open_meld_declared(const Game& g, int seat, int) { return has_meld(g, seat, &open_type); }
+
+constexpr PungRule kTriplePung{50, &number_of_the_triple, nullptr};
+constexpr PungRule kMixedShiftedPungs{34, &one_of_the_mixed_shifts, nullptr};
+constexpr PungRule kPureShiftedPungs{54, &one_of_three_shifts, nullptr};
+constexpr PungRule kFourPureShiftedPungs{66, &one_of_four_shifts, nullptr};
+constexpr PungRule kAllEvenPungs{58, &any_tile, nullptr};
+constexpr PungRule kAllTerminals{72, &any_tile, nullptr};
+constexpr PungRule kAllPungs{28, &any_tile, &outside_tile_after_a_meld};
+constexpr PungRule kAllTerminalsAndHonours{63, &any_tile, &open_meld_declared};
+constexpr PungRule kAllHonours{70, &honour_of_the_set_plan, &open_meld_declared};
+// With no target: a second kong towards Two Melded Kongs, never a pung.
+constexpr PungRule kTwoMeldedKongs{0, &kong_declared, &always, false};
+
 }  // namespace
 
-void claim_rule_triple_pung(Game& g, int seat) {
-  run_pung_rule(g, seat, {50, [](const Game& g, int seat, int t) {
-                            return is_suit_tile(t) && tile_number(t) == param(g, seat);
-                          }, nullptr});
-}
-
-void claim_rule_mixed_shifted_pungs(Game& g, int seat) {
-  run_pung_rule(g, seat, {34, [](const Game& g, int seat, int t) {
-                            const int row = param(g, seat) / 10;
-                            const int offset = param(g, seat) % 10;
-                            if (param(g, seat) < 0 || row > 5) return false;
-                            const auto& bases = shift_permutations[row];
-                            return std::find(bases.begin(), bases.end(), t - offset) != bases.end();
-                          }, nullptr});
-}
-
-void claim_rule_pure_shifted_pungs(Game& g, int seat) {
-  run_pung_rule(g, seat, {54, [](const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 3, t); },
-                          nullptr});
-}
-
-void claim_rule_four_pure_shifted_pungs(Game& g, int seat) {
-  run_pung_rule(g, seat, {66, [](const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 4, t); },
-                          nullptr});
-}
-
-void claim_rule_all_even_pungs(Game& g, int seat) { run_pung_rule(g, seat, {58, &any_tile, nullptr}); }
-
-void claim_rule_all_terminals(Game& g, int seat) { run_pung_rule(g, seat, {72, &any_tile, nullptr}); }
-
-void claim_rule_all_pungs(Game& g, int seat) {
-  run_pung_rule(g, seat, {28, &any_tile, [](const Game& g, int seat, int t) {
-                            return g.table.seat_hand_records[seat].declared_count > 0 && is_terminal_or_honour(t);
-                          }});
-}
-
-void claim_rule_all_terminals_and_honours(Game& g, int seat) {
-  run_pung_rule(g, seat, {63, &any_tile, [](const Game& g, int seat, int) { return has_meld(g, seat, &open_type); }});
-}
-
-void claim_rule_all_honours(Game& g, int seat) {
-  run_pung_rule(g, seat, {70, [](const Game& g, int seat, int t) { return param(g, seat) != 1 && t > 29; },
-                          [](const Game& g, int seat, int) { return has_meld(g, seat, &open_type); }});
-}
-
-void claim_rule_two_melded_kongs(Game& g, int seat) {
-  run_pung_rule(g, seat, {kTwoMeldedKongsTarget, [](const Game& g, int seat, int) { return has_meld(g, seat, &kong_type); },
-                          [](const Game&, int, int) { return true; }, false});
-}
+void claim_rule_triple_pung(Game& g, int seat) { run_pung_rule(g, seat, kTriplePung); }
+void claim_rule_mixed_shifted_pungs(Game& g, int seat) { run_pung_rule(g, seat, kMixedShiftedPungs); }
+void claim_rule_pure_shifted_pungs(Game& g, int seat) { run_pung_rule(g, seat, kPureShiftedPungs); }
+void claim_rule_four_pure_shifted_pungs(Game& g, int seat) { run_pung_rule(g, seat, kFourPureShiftedPungs); }
+void claim_rule_all_even_pungs(Game& g, int seat) { run_pung_rule(g, seat, kAllEvenPungs); }
+void claim_rule_all_terminals(Game& g, int seat) { run_pung_rule(g, seat, kAllTerminals); }
+void claim_rule_all_pungs(Game& g, int seat) { run_pung_rule(g, seat, kAllPungs); }
+void claim_rule_all_terminals_and_honours(Game& g, int seat) { run_pung_rule(g, seat, kAllTerminalsAndHonours); }
+void claim_rule_all_honours(Game& g, int seat) { run_pung_rule(g, seat, kAllHonours); }
+void claim_rule_two_melded_kongs(Game& g, int seat) { run_pung_rule(g, seat, kTwoMeldedKongs); }
 
 void claim_rule_two_dragon_pungs(Game& g, int seat) {
   if (g.com.target_pattern[seat] != 0) return;

@@ -19,10 +19,22 @@ constexpr int kReversibleTiles[] = {11, 12, 13, 14, 15, 18, 19, 22, 24, 25, 26, 
 constexpr int kReversibleRuns[] = {11, 13, 12, 24};
 constexpr int kReversibleChows[] = {11, 12, 13, 24};
 
-// The member's special chow, tried before its ordinary candidates: with a
-// set that already uses a 4 (a 6), 2-3-4 (6-7-8) keeping the pair of 1s
-// (9s) beside it.
-enum class Special { kNone, kRankFour, kRankSix };
+// The member's special chow, tried before its ordinary candidates: while the
+// hand holds a set that uses the rank beyond T (a 4 for a T of 3, a 6 for a
+// T of 7), the run of T with its neighbour and that rank (2-3-4, 6-7-8),
+// keeping the pair of the terminal (1s, 9s) on T's other side.
+struct SpecialChow {
+  int t_rank = 0;  // 0: the member has none
+  int dir = 0;     // from T towards the rank beyond
+  constexpr int beyond() const { return t_rank + dir; }
+  constexpr int next() const { return t_rank - dir; }
+  constexpr int terminal() const { return t_rank - 2 * dir; }
+  constexpr int run_low() const { return std::min(next(), beyond()); }
+};
+constexpr SpecialChow kNoSpecial{};
+constexpr SpecialChow kBesideAFour{3, 1};
+constexpr SpecialChow kBesideASix{7, -1};
+
 enum class PungTest { kLoosePair, kFivesThenLoosePair, kHandPair };
 
 struct StripMember {
@@ -37,7 +49,7 @@ struct StripMember {
   std::span<const int> chows;
   int first_rank;  // the ranks of T's suit counted
   int last_rank;
-  Special special;
+  SpecialChow special;
   PungTest pung;
   std::span<const int> plan_tiles;  // the pung-plan flag's tiles, or none
 };
@@ -57,28 +69,26 @@ constexpr int kFivesChows[] = {3, 4, 5};
 constexpr int kGreenRuns[] = {22};
 
 constexpr StripMember kLowerTiles = {61, [](int t) { return suit_rank_in(t, 1, 4); }, true, kLowerRuns,
-                                     kLowerPungs, kLowerRuns, 1, 4, Special::kRankFour, PungTest::kLoosePair, {}};
+                                     kLowerPungs, kLowerRuns, 1, 4, kBesideAFour, PungTest::kLoosePair, {}};
 constexpr StripMember kUpperTiles = {59, [](int t) { return suit_rank_in(t, 6, 9); }, true, kUpperRuns,
-                                     kUpperPungs, kUpperRuns, 6, 9, Special::kRankSix, PungTest::kLoosePair, {}};
+                                     kUpperPungs, kUpperRuns, 6, 9, kBesideASix, PungTest::kLoosePair, {}};
 constexpr StripMember kMiddleTiles = {60, [](int t) { return suit_rank_in(t, 4, 6); }, true, kMiddleRuns,
-                                      kMiddlePungs, kMiddleRuns, 4, 6, Special::kNone, PungTest::kLoosePair, {}};
+                                      kMiddlePungs, kMiddleRuns, 4, 6, kNoSpecial, PungTest::kLoosePair, {}};
 constexpr StripMember kAllFives = {52, [](int t) { return suit_rank_in(t, 3, 7); }, true, kFivesRuns,
-                                   {}, kFivesChows, 1, 9, Special::kNone, PungTest::kFivesThenLoosePair, {}};
+                                   {}, kFivesChows, 1, 9, kNoSpecial, PungTest::kFivesThenLoosePair, {}};
 constexpr StripMember kAllGreen = {
     78, [](int t) { return std::find(green_tiles.begin(), green_tiles.end(), t) != green_tiles.end(); }, false,
-    kGreenRuns, green_tiles, kGreenRuns, 1, 9, Special::kNone, PungTest::kHandPair, green_tiles};
+    kGreenRuns, green_tiles, kGreenRuns, 1, 9, kNoSpecial, PungTest::kHandPair, green_tiles};
 constexpr StripMember kReversible = {
     41, [](int t) { return std::find(std::begin(kReversibleTiles), std::end(kReversibleTiles), t) != std::end(kReversibleTiles); },
-    false, kReversibleRuns, kReversibleTiles, kReversibleChows, 1, 9, Special::kNone, PungTest::kHandPair,
+    false, kReversibleRuns, kReversibleTiles, kReversibleChows, 1, 9, kNoSpecial, PungTest::kHandPair,
     kReversibleTiles};
 
 // The loose copy of the hand and what stripping it found.
 struct Stripped {
   HandSlots loose{};
-  bool stripped_run_through_4 = false;  // a run 2-3-4 taken out
-  bool stripped_run_through_6 = false;  // a run 6-7-8 taken out
-  bool stripped_pung_of_4 = false;
-  bool stripped_pung_of_6 = false;
+  int runs_taken = 0;   // bit r: a run from rank r taken out
+  int pungs_taken = 0;  // bit r: a pung of rank r taken out
 };
 
 bool take_first(HandSlots& loose, int tile) {
@@ -99,8 +109,7 @@ void strip_runs(const StripMember& m, Stripped& s) {
       while (loose_copies(s.loose, low) > 0 && loose_copies(s.loose, low + 1) > 0 &&
              loose_copies(s.loose, low + 2) > 0) {
         for (int k = 0; k < 3; ++k) take_first(s.loose, low + k);
-        s.stripped_run_through_4 |= tile_number(low) == 2;
-        s.stripped_run_through_6 |= tile_number(low) == 6;
+        s.runs_taken |= 1 << tile_number(low);
       }
     }
   }
@@ -112,8 +121,7 @@ void strip_pungs(const StripMember& m, Stripped& s) {
       const int tile = m.per_suit ? 10 * suit + p : p;
       if (loose_copies(s.loose, tile) < 3) continue;
       for (int k = 0; k < 3; ++k) take_first(s.loose, tile);
-      s.stripped_pung_of_4 |= tile_number(tile) == 4;
-      s.stripped_pung_of_6 |= tile_number(tile) == 6;
+      s.pungs_taken |= 1 << tile_number(tile);
     }
   }
 }
@@ -158,13 +166,11 @@ void run_strip_member(Game& g, int seat, const StripMember& m) {
   for (int r = m.first_rank; r <= m.last_rank; ++r) n[r] = suit < 3 ? loose_copies(s.loose, 10 * suit + r) : 0;
   const int rank = tile_number(t);
   if (chow_possible(g, seat, t) && !pung_plan(g, seat, m.plan_tiles)) {
-    if (m.special == Special::kRankFour && rank == 3 && n[1] == 2 && n[2] >= 1 && n[3] == 0 && n[4] == 1 &&
-        (s.stripped_run_through_4 || s.stripped_pung_of_4 || declared_set_through(g, seat, 2, 4))) {
-      claim_chow(g, seat, kChowMiddle);
-      return;
-    }
-    if (m.special == Special::kRankSix && rank == 7 && n[9] == 2 && n[8] >= 1 && n[7] == 0 && n[6] == 1 &&
-        (s.stripped_run_through_6 || s.stripped_pung_of_6 || declared_set_through(g, seat, 6, 6))) {
+    const SpecialChow& sp = m.special;
+    if (sp.t_rank != 0 && rank == sp.t_rank && n[sp.terminal()] == 2 && n[sp.next()] >= 1 && n[rank] == 0 &&
+        n[sp.beyond()] == 1 &&
+        ((s.runs_taken >> sp.run_low()) & 1 || (s.pungs_taken >> sp.beyond()) & 1 ||
+         declared_set_through(g, seat, sp.run_low(), sp.beyond()))) {
       claim_chow(g, seat, kChowMiddle);
       return;
     }
