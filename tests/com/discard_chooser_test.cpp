@@ -58,9 +58,9 @@ TEST(DiscardChooser, WithNothingElseToDecideTheFallbackStageDecides) {
 }
 
 // As written, a seat with four melds kept the counts of whichever seat was
-// evaluated before, and the fallback found no tile with an own count: the
+// evaluated before, and no rule that reads the own counts found a tile: the
 // chooser never ended.
-TEST(DiscardChooserRegression, FourMeldsWithStaleCountsStillDecideThroughTheFallback) {
+TEST(DiscardChooserRegression, FourMeldsWithStaleCountsStillDecideByARule) {
   auto g = test::com_game();
   test::set_hand(
       *g, 3, "4p 7z",
