@@ -33,8 +33,8 @@ TEST(DiscardChooser, AFlowerOutsideAClaimTurnIsThrownBeforeAnythingElse) {
 }
 
 // Every throw worsens the distance, so no rule with the tie filter takes a
-// tile; the honours are sets and pairs and no suit tile stands alone, so
-// neither do the rules without it.
+// tile; with no lone honour, no lone suit tile and no target the rules
+// without it take none either.
 void worsen_every_throw(Game& g, int seat) {
   DecisionRecord& rec = g.com.decision_records[seat];
   rec.best_distance = {3, 3, 3, 3};
@@ -43,7 +43,7 @@ void worsen_every_throw(Game& g, int seat) {
 
 TEST(DiscardChooser, WithNothingElseToDecideTheFallbackStageDecides) {
   auto g = test::com_game();
-  test::set_hand(*g, 1, "12m 34p 56s 111z 222z 55z");
+  test::set_hand(*g, 1, "12m 45m 34p 67p 56s 11z 22z");
   worsen_every_throw(*g, 1);
   choose_discard(*g, 1, 3);
   ASSERT_EQ(g->com.discard_candidate_count, 1);
@@ -51,7 +51,8 @@ TEST(DiscardChooser, WithNothingElseToDecideTheFallbackStageDecides) {
   EXPECT_EQ(rec.decided_stage, 7);
   EXPECT_EQ(rec.discard_rule, 800);
   EXPECT_EQ(rec.discard_case, 100);  // first sub-step, an honour by own count
-  EXPECT_EQ(g->com.discard_candidates[0], 35);
+  EXPECT_EQ(g->com.discard_candidates[0], 31);
+  EXPECT_EQ(g->com.target_pattern[1], 0);
   // The trace of the deciding stage: the best row, then the hand it left.
   EXPECT_EQ(g->com.decision_groups[1][0], g->com.best_decomposition_row[0]);
   EXPECT_EQ(g->com.decision_groups[1][5], 1);
@@ -99,7 +100,8 @@ TEST(DiscardChooserRegression, KnittedStraightAfterAClaimWithOnlyFlowersFreeStil
 // end of the count table and counted empty slots as characters.
 TEST(DiscardChooserRegression, SuitCountsOfTheFallbackSkipFlowersAndEmptySlots) {
   auto g = test::com_game();
-  test::set_hand(*g, 0, "0x 5f 12p 12345s 777z 11z");
+  // The declared characters chow is no concealed characters tile.
+  test::set_hand(*g, 0, "0x 5f 12p 23456s 89s", {test::chow_meld(1)});
   worsen_every_throw(*g, 0);
   g->table.claim_turn = 1;  // the flower stays
   choose_discard(*g, 0, 5);
