@@ -73,7 +73,8 @@ TEST_P(ClaimSearches, ClaimWhatLeavesAReadyHandWorthEight) {
   constexpr auto kChi = test::ChiChoice::kZeroForAPungOrKong;
   EXPECT_EQ(test::run_claim_step(*g, [](Game& game, int seat) { claim_value_search(game, seat, 8); }, kChi),
             c.value_search);
-  EXPECT_EQ(test::run_claim_step(*g, &claim_value_search_ready, kChi), c.ready_search);
+  EXPECT_EQ(test::run_claim_step(*g, [](Game& game, int seat) { claim_value_search_ready(game, seat); }, kChi),
+            c.ready_search);
 }
 
 // With a pung of 9 dots, 1-2-3m 3-4-5p 1-1p 4-6s is ready on a 5s for 3

@@ -3,14 +3,13 @@
 #include "analysis/analysis.h"
 #include "com/claim/claim.h"
 #include "com/claim/claim_rules.h"
+#include "com/claim/claim_what_if.h"
 #include "com/target/target.h"
 #include "core/table_actions.h"
 
 namespace kokuhyo {
 
 namespace {
-
-constexpr int kChickenHand = 40;
 
 // The claim rules in the order they are tried; each acts only for its own
 // target, so the order matters where targets are shared (target 0).
@@ -68,34 +67,6 @@ constexpr int kPureShiftedChows = 47;
 
 bool decided(const Game& g) { return g.com.claim_decided == 1; }
 
-// The best value of a ready hand over its live waits, a wait that would be
-// the last copy counting 4 more (or exactly 4 when it is a bare Chicken Hand).
-int best_ready_value(Game& g, int seat) {
-  AnalysisState& a = g.analysis;
-  a.skip_slot = 13;
-  a.analysis_hand = g.table.seat_hands[seat];
-  find_waits(g);
-  const auto waits = a.waits;
-  const int count = a.wait_count;
-  int best = 0;
-  for (int i = 0; i < count; ++i) {
-    const int w = waits[i];
-    if (a.known_tile_count[w] >= 4) continue;
-    score_candidate_win(g, seat, w, kOnDiscard);
-    int total = pattern_points(g);
-    if (a.visible_tile_count[w] == 3) {
-      if (a.pattern_table[kChickenHand].flag == 1) {
-        total = 4;
-        a.pattern_table[kChickenHand].flag = 0;
-      } else {
-        total += 4;
-      }
-    }
-    best = std::max(best, total);
-  }
-  return best;
-}
-
 // Runs rule with the seat's target and variant exchanged for candidate k.
 void run_with_candidate(Game& g, int seat, int k, ClaimRule rule) {
   ComState& c = g.com;
@@ -140,12 +111,14 @@ void decide_claim(Game& g, int seat) {
   g.com.claim_decided = 0;
   count_visible_tiles(g, seat);
   rebuild_own_tile_count(g, seat);
-  claim_value_search(g, seat, 8);
+  // The hand as it stands is scored once, for both searches and the guard.
+  const DiscardWins current = current_wins(g, seat);
+  claim_value_search(g, seat, 8, current);
   if (decided(g)) return;
-  claim_value_search_ready(g, seat);
+  claim_value_search_ready(g, seat, current);
   if (decided(g)) return;
   const SeatHandRecord& r = t.seat_hand_records[seat];
-  const int best = best_ready_value(g, seat);
+  const int best = best_live_value(current, g.analysis.visible_tile_count, g.analysis.known_tile_count);
   if (best >= 8 || (r.declared_count == 0 && best >= 6) || (r.declared_count > 0 && best >= 7)) return;
   const int flowers = flower_count(t.seat_hands[seat]);
   if ((flowers >= 5 && r.claimed_count == 2) || (flowers >= 2 && r.claimed_count == 3)) return;

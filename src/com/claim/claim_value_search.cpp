@@ -33,18 +33,6 @@ bool three_open_melds(const Game& g, int seat) {
   });
 }
 
-// The best value of the hand as it stands, over its live waits.
-int current_value(Game& g, int seat, const WhatIfTable& saved) {
-  const DiscardWins wins = score_discard(g, seat, saved.hand(), kDrawnSlot);
-  int best = 0;
-  for (int i = 0; i < wins.count; ++i) {
-    const WaitScore& w = wins.wins[i];
-    if (saved.known()[w.wait] >= 4) continue;
-    best = std::max(best, last_tile_adjusted(w.points, w.chicken, saved.visible()[w.wait], true).value);
-  }
-  return best;
-}
-
 // The quick test: taking T in place of some slot leads to a Chicken Hand
 // win, to a 2-point win of a hand that has claimed nothing, or to a win
 // worth the threshold. A seat with three open melds counts 6 more (the
@@ -110,9 +98,13 @@ std::optional<ClaimOption> choose_value_option(const ClaimOptionList& options) {
 }
 
 void claim_value_search(Game& g, int seat, int threshold) {
+  claim_value_search(g, seat, threshold, current_wins(g, seat));
+}
+
+void claim_value_search(Game& g, int seat, int threshold, const DiscardWins& current) {
   if (flower_count(g.table.seat_hands[seat]) > 0) return;
   WhatIfTable saved(g, seat);
-  if (current_value(g, seat, saved) >= threshold) return;
+  if (best_live_value(current, saved.visible(), saved.known()) >= threshold) return;
   const int t = offered_tile(g);
   const bool had_declared = g.table.seat_hand_records[seat].declared_count > 0;
   if (!taking_leads_anywhere(g, seat, saved, t, threshold, had_declared)) return;

@@ -27,8 +27,7 @@ struct CurrentHand {
   int best = 0;
   int live_8 = 0;
 };
-std::optional<CurrentHand> current_hand(Game& g, int seat, const WhatIfTable& saved) {
-  const DiscardWins wins = score_discard(g, seat, saved.hand(), kDrawnSlot);
+std::optional<CurrentHand> current_hand(const DiscardWins& wins, const WhatIfTable& saved) {
   if (wins.count == 0) return std::nullopt;
   CurrentHand c;
   for (int i = 0; i < wins.count; ++i) {
@@ -100,10 +99,12 @@ std::optional<ClaimOption> choose_ready_option(const ClaimOptionList& options) {
   return chosen;
 }
 
-void claim_value_search_ready(Game& g, int seat) {
+void claim_value_search_ready(Game& g, int seat) { claim_value_search_ready(g, seat, current_wins(g, seat)); }
+
+void claim_value_search_ready(Game& g, int seat, const DiscardWins& wins) {
   if (flower_count(g.table.seat_hands[seat]) > 0) return;
   WhatIfTable saved(g, seat);
-  const std::optional<CurrentHand> current = current_hand(g, seat, saved);
+  const std::optional<CurrentHand> current = current_hand(wins, saved);
   if (!current) return;
   const bool open_meld = open_meld_declared(g, seat);
   const int t = offered_tile(g);

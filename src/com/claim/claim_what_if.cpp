@@ -95,6 +95,23 @@ DiscardWins score_discard(Game& g, int seat, const HandSlots& hand, int s) {
   return out;
 }
 
+DiscardWins current_wins(Game& g, int seat) {
+  const WhatIfTable saved(g, seat);
+  return score_discard(g, seat, saved.hand(), kDrawnSlot);
+}
+
+int best_live_value(const DiscardWins& current, const TileCounts& visible, const TileCounts& known) {
+  int best = 0;
+  for (int i = 0; i < current.count; ++i) {
+    const WaitScore& w = current.wins[i];
+    if (known[w.wait] >= 4) continue;
+    int value = w.points;
+    if (visible[w.wait] == 3) value = w.chicken ? 4 : value + 4;
+    best = std::max(best, value);
+  }
+  return best;
+}
+
 const DiscardWins& DiscardScorer::wins(int s) {
   const int first = static_cast<int>(std::find(hand_.begin(), hand_.begin() + s, hand_[s]) - hand_.begin());
   if (!scored_[first]) {

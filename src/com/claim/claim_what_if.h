@@ -135,6 +135,21 @@ class DiscardScorer {
   std::array<DiscardWins, kHandSlots> wins_;
 };
 
+// The wins of the seat's hand as it stands (slots 0..12, its waits each
+// scored), which both value searches and the claim decision's ready-hand
+// guard judge; the hand and the counts are left as they were.
+DiscardWins current_wins(Game& g, int seat);
+
+// The best value of those wins over the live waits (known count below 4),
+// a win on the last copy of its tile counting 4 as a bare Chicken Hand and
+// otherwise 4 more; 0 for a hand that is not ready.
+int best_live_value(const DiscardWins& current, const TileCounts& visible, const TileCounts& known);
+
+// The value searches given current_wins of the seat, which the claim
+// decision scores once for both.
+void claim_value_search(Game& g, int seat, int threshold, const DiscardWins& current);
+void claim_value_search_ready(Game& g, int seat, const DiscardWins& current);
+
 // Places the claimed hand of claim and calls visit(wins) for each of its
 // discards (its concealed slots, in slot order) that leaves it ready; puts
 // the saved hand and melds back afterwards.
