@@ -68,6 +68,11 @@ bool is_reversible(int t) {
          reversible_tile_list.end();
 }
 
+bool is_reversible_chow(int lowest) {
+  return std::find(std::begin(kReversibleChowMelds), std::end(kReversibleChowMelds), lowest) !=
+         std::end(kReversibleChowMelds);
+}
+
 }  // namespace
 
 void target_eval_chicken_hand(Game& g, int seat) {
@@ -91,12 +96,7 @@ void target_eval_chicken_hand(Game& g, int seat) {
 void target_eval_reversible_tiles(Game& g, int seat, int level) {
   if (!target_points_allow(g, seat, pattern::reversible_tiles)) return;
   for (const SeatMeld& m : seat_melds_of(g, seat)) {
-    if (m.kind == kMeldChow ? std::find(std::begin(kReversibleChowMelds),
-                                        std::end(kReversibleChowMelds),
-                                        m.tile) == std::end(kReversibleChowMelds)
-                            : !is_reversible(m.tile)) {
-      return;
-    }
+    if (m.kind == kMeldChow ? !is_reversible_chow(m.tile) : !is_reversible(m.tile)) return;
   }
   const int claimed = g.table.seat_hand_records[seat].claimed_count;
   const int standard = best_distance(g, seat, 0);
@@ -113,18 +113,8 @@ void target_eval_reversible_tiles(Game& g, int seat, int level) {
   int sets = claimed;
   int pairs = 0;
   for (int a : kReversibleRuns) sets += take_each_time(rest, {a, a + 1, a + 2});
-  for (int t : reversible_tile_list) {
-    if (rest[t] >= 3) {
-      rest[t] -= 3;
-      ++sets;
-    }
-  }
-  for (int t : reversible_tile_list) {
-    if (rest[t] == 2 && visible(g, t) < 2) {
-      rest[t] = 0;
-      ++pairs;
-    }
-  }
+  sets += take_pungs(rest, reversible_tile_list);
+  pairs += take_live_pairs(g, rest, reversible_tile_list);
   for (const Partial& p : kReversiblePartials) pairs += take_each_time(rest, {p.a, p.b});
   const bool passes = level == 1
                           ? standard <= 1 && (sets >= 4 || (sets >= 3 && sets + pairs >= 5))

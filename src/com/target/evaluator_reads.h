@@ -97,6 +97,34 @@ inline int take_each_time(TileCounts& counts, std::initializer_list<int> group) 
   }
 }
 
+// Takes three copies of each listed tile held three times or more, as one
+// set each; returns how many.
+template <typename Tiles>
+int take_pungs(TileCounts& counts, const Tiles& tiles) {
+  int taken = 0;
+  for (int t : tiles) {
+    if (counts[t] >= 3) {
+      counts[t] -= 3;
+      ++taken;
+    }
+  }
+  return taken;
+}
+
+// Takes each listed tile left exactly twice with fewer than two copies in
+// sight, as one pair each; returns how many.
+template <typename Tiles>
+int take_live_pairs(const Game& g, TileCounts& counts, const Tiles& tiles) {
+  int taken = 0;
+  for (int t : tiles) {
+    if (counts[t] == 2 && visible(g, t) < 2) {
+      counts[t] = 0;
+      ++taken;
+    }
+  }
+  return taken;
+}
+
 // The knitted layout holding most of its first `tiles` entries (9: the
 // knitted suit tiles, 16: with the honours), each present tile counted once;
 // a layout with `dead_limit` or more of those tiles at four visible copies

@@ -1,6 +1,8 @@
 // The honour and terminal limit evaluators: Big Three Dragons, Big Four
 // Winds, All Honours, All Terminals, All Terminals and Honours and Thirteen
 // Orphans.
+#include <cstddef>
+
 #include "analysis/pattern_table.h"
 #include "com/target/evaluator_reads.h"
 
@@ -25,7 +27,7 @@ struct HonourSets {
   int pungs = 0;
   int pairs = 0;
 };
-template <size_t N>
+template <std::size_t N>
 HonourSets honour_sets(const Game& g, const SeatMelds& melds, const int (&honours)[N]) {
   HonourSets s;
   for (int t : honours) {
@@ -148,8 +150,8 @@ void target_eval_big_four_winds(Game& g, int seat, int level) {
   int strength = 0;
   for (int t : kWinds) {
     if (is_dead_honour(g, melds, t)) ++dead;
-    strength += (is_melded(melds, t) ? 1 : 0) + (held(g, t) >= 3 ? 1 : 0) +
-                (is_live_pair(g, t) ? 1 : 0);
+    strength +=
+        (is_melded(melds, t) ? 1 : 0) + (held(g, t) >= 3 ? 1 : 0) + (is_live_pair(g, t) ? 1 : 0);
   }
   if (dead >= 2 || strength < 3) return;
   if (!big_four_winds_level_passes(g, melds, level)) return;

@@ -133,7 +133,8 @@ int take_terminal_partials(const Game& g, TileCounts& rest) {
   struct Partial {
     int a, b, wait;
   };
-  constexpr Partial kPartials[] = {{1, 2, 3}, {8, 9, 7}, {1, 3, 2}, {7, 9, 8}, {2, 3, 1}, {7, 8, 9}};
+  constexpr Partial kPartials[] = {{1, 2, 3}, {8, 9, 7}, {1, 3, 2},
+                                   {7, 9, 8}, {2, 3, 1}, {7, 8, 9}};
   int partials = 0;
   for (int suit = 0; suit < 3; ++suit) {
     const int b = 10 * suit;
@@ -258,8 +259,8 @@ void target_eval_all_types(Game& g, int seat, int level) {
   bool allowance = false;
   for (int t = 31; t <= 37; ++t) {
     if (!is_value_tile(g, seat, t)) continue;
-    allowance |= held(g, t) >= 3 || (held(g, t) == 2 && visible(g, t) <= 1) ||
-                 has_pung_meld(melds, t);
+    allowance |=
+        held(g, t) >= 3 || (held(g, t) == 2 && visible(g, t) <= 1) || has_pung_meld(melds, t);
   }
   if (!has_honour_block(g, melds, 31, 34, allowance)) return;
   if (!has_honour_block(g, melds, 35, 37, allowance)) return;
@@ -290,12 +291,7 @@ void target_eval_outside_hand(Game& g, int seat, int least_claims) {
   const int value = double_wind_value(g, seat, melds);
   TileCounts rest = g.analysis.own_tile_count;
   int sets = take_terminal_runs(rest) + melds.count;
-  for (int t = 1; t <= 37; ++t) {
-    if ((is_terminal(t) || is_honour(t)) && rest[t] >= 3) {
-      rest[t] -= 3;
-      ++sets;
-    }
-  }
+  sets += take_pungs(rest, orphans);
   const int partials = take_terminal_partials(g, rest);
   int pairs = 0;
   for (int t = 1; t <= 37; ++t) {

@@ -2,6 +2,7 @@
 // Pungs, Triple Pung, Mixed Shifted Pungs, Pure Shifted Pungs and Four Pure
 // Shifted Pungs.
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "analysis/pattern_table.h"
@@ -54,7 +55,7 @@ struct BlockMarks {
 
 // The marks of a block of suit tiles, or nothing when one of its tiles has
 // no mark: every block target needs all its tiles marked.
-template <size_t N>
+template <std::size_t N>
 std::optional<BlockMarks> block_marks(const SuitPungMarks& marks, const std::array<int, N>& block) {
   BlockMarks b;
   for (int t : block) {
@@ -107,20 +108,26 @@ bool four_pure_shifted_pungs_passes(const BlockMarks& b) {
   return b.sets >= 1 && b.sets + b.fresh_pairs + b.one_seen_pairs == 4;
 }
 
-// The first block of N consecutive numbers of one suit (suits in order,
-// lowest number first) that passes; its lowest tile, or 0.
-template <size_t N, typename Passes>
-int first_shifted_block(const SuitPungMarks& marks, Passes passes) {
-  if (marks.marked < static_cast<int>(N)) return 0;
+// Pure Shifted Pungs and Four Pure Shifted Pungs: the first block of N
+// consecutive numbers of one suit (suits in order, lowest number first)
+// that passes becomes the target, its variant the block's lowest tile.
+template <std::size_t N, typename Passes>
+void evaluate_shifted_pungs(Game& g, int seat, int pattern, Passes passes) {
+  if (!target_points_allow(g, seat, pattern)) return;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  const SuitPungMarks marks = suit_pung_marks(g, melds);
+  if (marks.marked < static_cast<int>(N)) return;
   for (int suit = 0; suit < 3; ++suit) {
     for (int n = 1; n + static_cast<int>(N) - 1 <= 9; ++n) {
       std::array<int, N> block;
-      for (size_t k = 0; k < N; ++k) block[k] = 10 * suit + n + static_cast<int>(k);
+      for (std::size_t k = 0; k < N; ++k) block[k] = 10 * suit + n + static_cast<int>(k);
       const auto b = block_marks(marks, block);
-      if (b && b->foreign_melds < 2 && passes(*b)) return block[0];
+      if (b && b->foreign_melds < 2 && passes(*b)) {
+        set_target(g, seat, pattern, block[0]);
+        return;
+      }
     }
   }
-  return 0;
 }
 
 }  // namespace
@@ -169,7 +176,8 @@ void target_eval_all_pungs(Game& g, int seat) {
     honour_group |= is_honour(t) && (is_set[t] || is_pair[t]);
   }
   bool number_in_two_suits = false;
-  for (int n = 1; n <= 9; ++n) number_in_two_suits |= is_set[n] + is_set[10 + n] + is_set[20 + n] >= 2;
+  for (int n = 1; n <= 9; ++n)
+    number_in_two_suits |= is_set[n] + is_set[10 + n] + is_set[20 + n] >= 2;
   const bool valued = is_set[seat_wind_tile(g, seat)] || is_set[prevalent_wind_tile(g)] ||
                       is_set[35] || is_set[36] || is_set[37] ||
                       has_meld_kind(melds, kMeldConcealedKong) || held_pungs >= 2 ||
@@ -212,8 +220,8 @@ void target_eval_all_even_pungs(Game& g, int seat) {
     if (held(g, t) >= 3) ++sets;
     if (is_live_pair(g, t)) ++pairs;
   }
-  const bool passes = melds.count == 0 ? sets >= 2 && sets + pairs == 4
-                                       : sets >= 1 && sets + pairs >= 4;
+  const bool passes =
+      melds.count == 0 ? sets >= 2 && sets + pairs == 4 : sets >= 1 && sets + pairs >= 4;
   if (passes) set_target(g, seat, pattern::all_even_pungs, 0);
 }
 
@@ -274,19 +282,14 @@ void target_eval_mixed_shifted_pungs(Game& g, int seat, int threshold) {
 }
 
 void target_eval_pure_shifted_pungs(Game& g, int seat, int level) {
-  if (!target_points_allow(g, seat, pattern::pure_shifted_pungs)) return;
-  const SeatMelds melds = seat_melds_of(g, seat);
-  const int lowest = first_shifted_block<3>(suit_pung_marks(g, melds), [level](const BlockMarks& b) {
+  evaluate_shifted_pungs<3>(g, seat, pattern::pure_shifted_pungs, [level](const BlockMarks& b) {
     return pure_shifted_pungs_passes(b, level);
   });
-  if (lowest != 0) set_target(g, seat, pattern::pure_shifted_pungs, lowest);
 }
 
 void target_eval_four_pure_shifted_pungs(Game& g, int seat) {
-  if (!target_points_allow(g, seat, pattern::four_pure_shifted_pungs)) return;
-  const SeatMelds melds = seat_melds_of(g, seat);
-  const int lowest = first_shifted_block<4>(suit_pung_marks(g, melds), four_pure_shifted_pungs_passes);
-  if (lowest != 0) set_target(g, seat, pattern::four_pure_shifted_pungs, lowest);
+  evaluate_shifted_pungs<4>(g, seat, pattern::four_pure_shifted_pungs,
+                            four_pure_shifted_pungs_passes);
 }
 
 }  // namespace kokuhyo

@@ -222,18 +222,8 @@ void target_eval_all_green(Game& g, int seat) {
 
   TileCounts rest = g.analysis.own_tile_count;
   groups += take_each_time(rest, {22, 23, 24});
-  for (int t : green_tiles) {
-    if (rest[t] >= 3) {
-      rest[t] -= 3;
-      ++groups;
-    }
-  }
-  for (int t : green_tiles) {
-    if (rest[t] == 2 && visible(g, t) < 2) {
-      rest[t] = 0;
-      ++groups;
-    }
-  }
+  groups += take_pungs(rest, green_tiles);
+  groups += take_live_pairs(g, rest, green_tiles);
   groups += take_each_time(rest, {22, 23});
   groups += take_each_time(rest, {23, 24});
   groups += take_each_time(rest, {22, 24});
