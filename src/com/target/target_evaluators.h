@@ -16,7 +16,7 @@
 // 43, 57, 77 knitted layout 0..5; 47 suit x 10 + template 0..7; 48 layout 0..2;
 // 50 number 1..9; 53, 65 the run's lowest tile; 54, 66 the lowest pung's tile;
 // 56 flavour 0..13; 62 suit x 10 + template 0..4; 63, 72, 74 the level
-// argument; 70 0 or 1; 73 0 or 1 by the visible winds; 75 suit x 10 + lowest
+// argument; 70 0 or 1; 73 0, 1 or 2 by the winds in sight; 75 suit x 10 + lowest
 // number 1..3; the others 0.
 #pragma once
 
