@@ -101,6 +101,19 @@ double decision_micros(Game& g, int seat) {
   return std::chrono::duration<double, std::micro>(t1 - t0).count() / 3;
 }
 
+// The fastest of five refreshes, so that a pre-empted run does not pick the
+// hand.
+double target_refresh_micros(Game& g, int seat) {
+  double best = 1e9;
+  for (int k = 0; k < 5; ++k) {
+    const auto t0 = std::chrono::steady_clock::now();
+    select_target_pattern(g, seat);
+    const auto t1 = std::chrono::steady_clock::now();
+    best = std::min(best, std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  return best;
+}
+
 // Fourteen tiles of seat 1 drawn from what the other hands and rivers leave,
 // with at most four copies of a tile.
 bool random_hand(Game& g, Rng& rng, int suit_bias, HandSlots& out) {
@@ -123,10 +136,11 @@ bool random_hand(Game& g, Rng& rng, int suit_bias, HandSlots& out) {
   return true;
 }
 
-// The slowest decision found: random hands, some of them biased towards one
-// suit (many throws then leave a ready hand with many waits), then single
-// tile changes kept while they make the decision slower.
-HandSlots worst_hand(Game& g) {
+// The hand found slowest for `micros`: random hands, some of them biased
+// towards one suit (many throws then leave a ready hand with many waits, and
+// many run patterns pass their thresholds), then single tile changes kept
+// while they make it slower.
+HandSlots worst_hand(Game& g, double (*micros)(Game&, int)) {
   Rng rng;
   rng.seed(20261219);
   HandSlots worst = kTypicalHand;
@@ -135,7 +149,7 @@ HandSlots worst_hand(Game& g) {
     HandSlots h{};
     random_hand(g, rng, n % 4, h);
     g.table.seat_hands[1] = h;
-    const double t = decision_micros(g, 1);
+    const double t = micros(g, 1);
     if (t > worst_time) worst_time = t, worst = h;
   }
   for (int n = 0; n < 600; ++n) {
@@ -146,7 +160,7 @@ HandSlots worst_hand(Game& g) {
     h[slot] = t;
     std::sort(h.begin(), h.end());
     g.table.seat_hands[1] = h;
-    const double time = decision_micros(g, 1);
+    const double time = micros(g, 1);
     if (time > worst_time) worst_time = time, worst = h;
   }
   std::fprintf(stderr, "worst hand found:");
@@ -157,10 +171,20 @@ HandSlots worst_hand(Game& g) {
 
 void BM_DiscardDecisionWorst(benchmark::State& state) {
   auto g = table_game(&state);
-  g->table.seat_hands[1] = worst_hand(*g);
+  g->table.seat_hands[1] = worst_hand(*g, decision_micros);
   time_decision(state, *g, 1, 1);
 }
 BENCHMARK(BM_DiscardDecisionWorst)->Unit(benchmark::kMicrosecond);
+
+void BM_TargetRefreshWorst(benchmark::State& state) {
+  auto g = table_game(&state);
+  g->table.seat_hands[1] = worst_hand(*g, target_refresh_micros);
+  for (auto _ : state) {
+    select_target_pattern(*g, 1);
+    benchmark::DoNotOptimize(g->com.target_pattern);
+  }
+}
+BENCHMARK(BM_TargetRefreshWorst)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kokuhyo

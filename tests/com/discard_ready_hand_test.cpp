@@ -79,6 +79,8 @@ TEST(ReadyHandDiscard, RecordsEveryThrowOfTheSameTileAlike) {
 TEST(ReadyHandDiscard, DeclinesACheapReadyHandAndSwitchesOffTheTieFilter) {
   auto g = test::com_game();
   prepare(*g, "234m 678m 345p 567s 4z 3z");
+  // Without a run target that the cheap ready hand would keep.
+  g->com.target_pattern[1] = 0;
   DecisionRecord& rec = g->com.decision_records[1];
   rec.best_distance[0] = 0;
   ready_hand_discard(*g, 1);

@@ -1,0 +1,57 @@
+// Runs of one suit that overlap (Pure Shifted Chows, Four Pure Shifted
+// Chows): a number may be needed two or three times, so presence and
+// liveness are counted per copy.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "com/target/chow_frame.h"
+
+namespace kokuhyo {
+
+// A template of three or four runs in one suit, filled by the seat's tiles.
+// Each of its runs takes the first declared chow of the suit starting on the
+// run's first number; every concealed copy of a number then fills the next
+// position of that number not yet present.
+
+// The present positions of the template: a declared run fills its three
+// positions, and the other runs take as many copies of a number as they name
+// it, up to the copies held.
+inline int shifted_runs_count(const ChowHand& hand, int suit, std::span<const int> starts) {
+  int count = 0;
+  std::array<std::uint64_t, 3> needed{};  // numbers named once, twice, three times
+  for (int start : starts) {
+    const int t = 10 * suit + start;
+    if (hand.declares_chow_at(t)) {
+      count += 3;
+      continue;
+    }
+    const std::uint64_t tiles = run_tiles(tile_bit(t));
+    needed[2] |= needed[1] & tiles;
+    needed[1] |= needed[0] & tiles;
+    needed[0] |= tiles;
+  }
+  for (int k = 0; k < 3; ++k) count += bit_count(hand.held.at_least[k] & needed[k]);
+  return count;
+}
+
+struct ShiftedRuns {
+  int suit = 0;
+  std::array<bool, 4> melded{};
+  std::array<int, 4> run_present{};  // present positions per run
+  std::array<int, 10> need{};        // by number: positions that name it
+  std::array<int, 10> filled{};      // by number: present positions
+  std::array<int, 10> used{};        // by number: concealed copies taken
+  std::array<int, 10> own_melded{};  // by number: tiles of the matched chows
+  int count = 0;                     // present positions
+  int matched_melds = 0;
+};
+ShiftedRuns fill_shifted_runs(const ChowHand& hand, int suit, std::span<const int> starts);
+
+// Some number of the template cannot be had as often as it is needed: its
+// visible copies, leaving out the seat's own matched chows, and the copies
+// needed come to more than four.
+bool shifted_runs_dead(const Game& g, const ShiftedRuns& s);
+
+}  // namespace kokuhyo
