@@ -63,10 +63,9 @@ bool missing_tile_known(const RunBlock& b, const TileCounts& known, int copies) 
 
 ChowHand chow_hand(const Game& g, int seat) {
   ChowHand h;
-  for (MeldCode code : g.table.seat_melds[seat]) {
-    if (code == 0) continue;
-    h.melds[h.meld_count++] = code;
-    if (meld_type(code) == kMeldChow) h.chow_starts |= tile_bit(meld_tile(code));
+  h.melds = seat_melds_of(g, seat);
+  for (const SeatMeld& m : h.melds) {
+    if (m.kind == kMeldChow) h.chow_starts |= tile_bit(m.tile);
   }
   // A slot holds 0, a tile, a flower or a meld tile marked + 100 x type.
   for (int v : g.table.seat_hands[seat]) {
@@ -166,8 +165,7 @@ bool examine_run_block(Game& g, int seat, int pattern, int param, const ChowHand
     }
     return false;
   }
-  com.target_pattern[seat] = pattern;
-  com.target_param[seat] = param;
+  set_target(g, seat, pattern, param);
   if (complete) {
     com.target_candidates[seat] = {};
     com.target_candidate_params[seat] = {};

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "com/target/target_evaluators.h"
 #include "core/game.h"
 
 namespace kokuhyo {
@@ -34,8 +35,7 @@ struct HeldTiles {
 // its declared melds in the order declared, the tiles on which a declared
 // chow starts and its concealed tiles 1..37.
 struct ChowHand {
-  std::array<MeldCode, kMaxMelds> melds{};
-  int meld_count = 0;
+  SeatMelds melds;
   std::uint64_t chow_starts = 0;
   HeldTiles held;
   bool declares_chow_at(int t) const { return (chow_starts >> t) & 1; }
@@ -96,7 +96,7 @@ inline RunBlock run_block(const ChowHand& hand, const std::array<int, 3>& runs) 
     b.run_present[j] = hand.run_present(runs[j]);
     b.count += b.run_present[j];
   }
-  b.other_melds = hand.meld_count - bit_count(b.melded);
+  b.other_melds = hand.melds.count - bit_count(b.melded);
   return b;
 }
 

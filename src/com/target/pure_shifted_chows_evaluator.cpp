@@ -34,7 +34,7 @@ void target_eval_pure_shifted_chows(Game& g, int seat, int threshold, int mode) 
     for (int t = 0; t < static_cast<int>(shifted_chow_templates.size()); ++t) {
       if (shifted_runs_count(hand, suit, shifted_chow_templates[t]) < threshold) continue;
       const ShiftedRuns s = fill_shifted_runs(hand, suit, shifted_chow_templates[t]);
-      const int other_melds = hand.meld_count - s.matched_melds;
+      const int other_melds = hand.melds.count - s.matched_melds;
       bool rejected = other_melds >= 2 || shifted_runs_dead(g, s) || melded_runs_stranded(s);
 
       // The rest: the concealed tiles less the copies the runs took.
@@ -56,8 +56,7 @@ void target_eval_pure_shifted_chows(Game& g, int seat, int threshold, int mode) 
       if (com.target_pattern[seat] == pattern::pure_shifted_chows) {
         record_target_candidate(g, seat, pattern::pure_shifted_chows, param);
       } else {
-        com.target_pattern[seat] = pattern::pure_shifted_chows;
-        com.target_param[seat] = param;
+        set_target(g, seat, pattern::pure_shifted_chows, param);
       }
     }
   }

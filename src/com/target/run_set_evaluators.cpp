@@ -16,23 +16,16 @@ namespace {
 
 using namespace pattern;
 
-void set_target(Game& g, int seat, int pattern, int param) {
-  g.com.target_pattern[seat] = pattern;
-  g.com.target_param[seat] = param;
-}
-
 // Declared chows of the seat starting on tile t.
 int declared_runs_at(const ChowHand& hand, int t) {
   int n = 0;
-  for (int m = 0; m < hand.meld_count; ++m) {
-    n += meld_type(hand.melds[m]) == kMeldChow && meld_tile(hand.melds[m]) == t;
-  }
+  for (const SeatMeld& m : hand.melds) n += m.kind == kMeldChow && m.tile == t;
   return n;
 }
 
 bool declares_pung_or_kong(const ChowHand& hand) {
-  for (int m = 0; m < hand.meld_count; ++m) {
-    if (meld_type(hand.melds[m]) != kMeldChow) return true;
+  for (const SeatMeld& m : hand.melds) {
+    if (m.kind != kMeldChow) return true;
   }
   return false;
 }
@@ -70,7 +63,7 @@ void target_eval_pure_triple_chow(Game& g, int seat, int threshold) {
     for (int r = 1; r <= 7; ++r) {
       const int run = 10 * suit + r;
       const int declared = declared_runs_at(hand, run);
-      if (hand.meld_count - declared >= 2) continue;
+      if (hand.melds.count - declared >= 2) continue;
       int count = 3 * declared;
       for (int k = 0; k < 3; ++k) count += std::min(own[run + k], 3 - declared);
       if (count >= threshold && triple_run_live(g, hand, run, declared)) {
@@ -90,7 +83,7 @@ void target_eval_quadruple_chow(Game& g, int seat, int threshold) {
     for (int r = 1; r <= 7; ++r) {
       const int run = 10 * suit + r;
       const int declared = declared_runs_at(hand, run);
-      if (declared != hand.meld_count) continue;
+      if (declared != hand.melds.count) continue;
       int count = 3 * declared;
       bool live = true;
       for (int k = 0; k < 3; ++k) {
@@ -112,7 +105,7 @@ void target_eval_four_pure_shifted_chows(Game& g, int seat, int threshold) {
     for (int t = 0; t < static_cast<int>(four_shifted_chow_templates.size()); ++t) {
       if (shifted_runs_count(hand, suit, four_shifted_chow_templates[t]) < threshold) continue;
       const ShiftedRuns s = fill_shifted_runs(hand, suit, four_shifted_chow_templates[t]);
-      if (s.matched_melds != hand.meld_count || shifted_runs_dead(g, s)) continue;
+      if (s.matched_melds != hand.melds.count || shifted_runs_dead(g, s)) continue;
       // At the lower threshold a step-one template needs two of the three
       // copies of each of its two middle numbers already.
       bool thin_middle = false;
@@ -149,7 +142,7 @@ void target_eval_three_suited_terminal_chows(Game& g, int seat, int threshold) {
       }
     }
     // Every declared meld is a chow here; each must be one of the runs.
-    rejected = rejected || matched != hand.meld_count;
+    rejected = rejected || matched != hand.melds.count;
     if (rejected) count = 0;
     if (count > best_count) best_count = count, best_layout = layout;
   }
@@ -168,7 +161,7 @@ void target_eval_pure_terminal_chows(Game& g, int seat, int threshold) {
   for (int suit = 0; suit < 3; ++suit) {
     const int low = declared_runs_at(hand, 10 * suit + 1);
     const int high = declared_runs_at(hand, 10 * suit + 7);
-    bool rejected = low + high != hand.meld_count || low >= 3 || high >= 3;
+    bool rejected = low + high != hand.melds.count || low >= 3 || high >= 3;
     int count = 0;
     for (int n : kNumbers) {
       const int t = 10 * suit + n;
