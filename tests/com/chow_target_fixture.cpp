@@ -2,35 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/analysis.h"
 #include "analysis/pattern_table.h"
-#include "com/discard_fixture.h"
-#include "com/target/target.h"
 #include "com/target/target_evaluators.h"
+#include "com/target_eval_fixture.h"
 
 namespace kokuhyo::test {
 
 std::unique_ptr<Game> chow_game(const ChowTable& table, const ChowTargetState& before) {
-  auto g = com_game();
-  set_hand(*g, kChowSeat, table.hand, table.melds);
-  set_river(*g, 3, table.river);
-  g->com.decision_records[kChowSeat].best_distance[0] = table.distance;
-  count_visible_tiles(*g, kChowSeat);
-  rebuild_own_tile_count(*g, kChowSeat);
+  auto g = evaluator_game({.concealed = table.hand,
+                           .melds = table.melds,
+                           .seen = table.river,
+                           .distance = {table.distance, 6, 13, 13},
+                           .prior_target = before.target.first});
   ComState& com = g->com;
-  com.target_pattern[kChowSeat] = before.target.first;
-  com.target_param[kChowSeat] = before.target.second;
+  com.target_param[kEvalSeat] = before.target.second;
   for (size_t i = 0; i < before.candidates.size(); ++i) {
-    com.target_candidates[kChowSeat].at(i) = before.candidates[i].first;
-    com.target_candidate_params[kChowSeat].at(i) = before.candidates[i].second;
+    com.target_candidates[kEvalSeat].at(i) = before.candidates[i].first;
+    com.target_candidate_params[kEvalSeat].at(i) = before.candidates[i].second;
   }
-  com.chow_target_lock[kChowSeat] = before.lock;
+  com.chow_target_lock[kEvalSeat] = before.lock;
   return g;
 }
 
 void run_chow_evaluator(Game& g, int pattern, const std::array<int, 5>& a) {
   using namespace pattern;
-  const int s = kChowSeat;
+  const int s = kEvalSeat;
   switch (pattern) {
     case pure_straight: return target_eval_pure_straight(g, s, a[0], a[1], a[2], a[3]);
     case mixed_straight: return target_eval_mixed_straight(g, s, a[0], a[1], a[2], a[3]);
@@ -52,15 +48,15 @@ void run_chow_evaluator(Game& g, int pattern, const std::array<int, 5>& a) {
 ChowTargetState chow_target_state(const Game& g) {
   const ComState& com = g.com;
   ChowTargetState t;
-  t.target = {com.target_pattern[kChowSeat], com.target_param[kChowSeat]};
+  t.target = {com.target_pattern[kEvalSeat], com.target_param[kEvalSeat]};
   for (int i = 0; i < 5; ++i) {
-    t.candidates.emplace_back(com.target_candidates[kChowSeat][i],
-                              com.target_candidate_params[kChowSeat][i]);
+    t.candidates.emplace_back(com.target_candidates[kEvalSeat][i],
+                              com.target_candidate_params[kEvalSeat][i]);
   }
   while (!t.candidates.empty() && t.candidates.back() == std::pair<int, int>{0, 0}) {
     t.candidates.pop_back();
   }
-  t.lock = com.chow_target_lock[kChowSeat];
+  t.lock = com.chow_target_lock[kEvalSeat];
   return t;
 }
 

@@ -12,16 +12,15 @@
 #include <vector>
 
 #include "com/discard_fixture.h"
+#include "com/target_eval_fixture.h"
 #include "core/game.h"
 
 namespace kokuhyo::test {
 
-inline constexpr int kChowSeat = 1;
-
 struct ChowTable {
   const char* hand;
   std::vector<MeldCode> melds = {};
-  const char* river = "";  // seat 3's discards
+  const char* river = "";  // tiles in view, thrown by the other seats
   int distance = 3;        // standard-form best distance of seat 1
 };
 

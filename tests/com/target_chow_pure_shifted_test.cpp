@@ -29,7 +29,7 @@ class ShiftedRunsFill : public testing::TestWithParam<FillCase> {};
 TEST_P(ShiftedRunsFill, FillsPositionsPerCopy) {
   const FillCase& c = GetParam();
   auto g = test::chow_game({c.hand, c.melds});
-  const ChowHand hand = chow_hand(*g, test::kChowSeat);
+  const ChowHand hand = chow_hand(*g, test::kEvalSeat);
   const ShiftedRuns s = fill_shifted_runs(hand, 1, shifted_chow_templates[c.tmpl]);
   EXPECT_EQ(s.count, c.count);
   EXPECT_EQ(shifted_runs_count(hand, 1, shifted_chow_templates[c.tmpl]), c.count);
@@ -68,7 +68,7 @@ class ShiftedRunsDead : public testing::TestWithParam<DeadCase> {};
 TEST_P(ShiftedRunsDead, ByCopiesInViewAndNeeded) {
   const DeadCase& c = GetParam();
   auto g = test::chow_game({"1p", c.melds, c.river});
-  const ChowHand hand = chow_hand(*g, test::kChowSeat);
+  const ChowHand hand = chow_hand(*g, test::kEvalSeat);
   EXPECT_EQ(shifted_runs_dead(*g, fill_shifted_runs(hand, 1, shifted_chow_templates[c.tmpl])),
             c.dead);
 }

@@ -99,7 +99,7 @@ TEST(ChowCascade, DotsOneToEightByDistance) {
   };
   for (const Case& c : {Case{0, {{49, 1}, {}, 1}}, Case{3, {{47, 15}, {{47, 16}}, 1}}}) {
     auto g = test::chow_game({"12345678p 123s 11z", {}, "", c.distance});
-    select_target_pattern(*g, test::kChowSeat);
+    select_target_pattern(*g, test::kEvalSeat);
     EXPECT_EQ(test::chow_target_state(*g), c.after) << "distance " << c.distance;
   }
 }
