@@ -24,7 +24,7 @@ void for_each_bit(std::uint64_t mask, F f) {
 template <int N>
 bool take_shape(HeldTiles& rest, int t, const std::array<int, N>& copies) {
   for (int k = 0; k < N; ++k) {
-    if (rest.counts[t + k] < copies[k]) return false;
+    if (!rest.has(t + k, copies[k])) return false;
   }
   for (int k = 0; k < N; ++k) {
     for (int c = 0; c < copies[k]; ++c) rest.take(t + k);
@@ -38,7 +38,7 @@ bool holds_run_with_double(const HeldTiles& rest) {
   const std::uint64_t small = rest.at_least[0] & ~rest.at_least[2];
   bool found = false;
   for_each_bit(small & small >> 1 & small >> 2 & kSuitTiles, [&](int t) {
-    found = found || rest.counts[t] + rest.counts[t + 1] + rest.counts[t + 2] == 4;
+    found = found || rest.count(t) + rest.count(t + 1) + rest.count(t + 2) == 4;
   });
   return found;
 }
@@ -70,6 +70,12 @@ ChowHand chow_hand(const Game& g, int seat) {
   // A slot holds 0, a tile, a flower or a meld tile marked + 100 x type.
   for (int v : g.table.seat_hands[seat]) {
     if (v >= 1 && v <= 37) h.held.add(v);
+  }
+  constexpr std::array<std::int8_t, 8> kBitsOfThree = {0, 1, 1, 2, 1, 2, 2, 3};
+  for (int suit = 0; suit < 3; ++suit) {
+    for (int t = 10 * suit + 1; t <= 10 * suit + 7; ++t) {
+      h.run_present[t] = h.declares_chow_at(t) ? 3 : kBitsOfThree[(h.held.at_least[0] >> t) & 7u];
+    }
   }
   return h;
 }
@@ -106,7 +112,7 @@ RestShape rest_shape(HeldTiles rest, int other_melds, const RestRules& rules) {
   for_each_bit(at[0] & at[0] >> 1 & kSuitTiles,
                [&](int t) { r.partials += take_shape<2>(rest, t, {1, 1}); });
   for_each_bit(at[0] & at[0] >> 2 & kSuitTiles, [&](int t) {
-    if (rest.counts[t + 1] == 0) r.partials += take_shape<3>(rest, t, {1, 0, 1});
+    if (!rest.has(t + 1, 1)) r.partials += take_shape<3>(rest, t, {1, 0, 1});
   });
   return r;
 }

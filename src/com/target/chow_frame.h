@@ -15,19 +15,26 @@ namespace kokuhyo {
 
 constexpr std::uint64_t tile_bit(int t) { return std::uint64_t{1} << t; }
 
-// Tile counts and, kept in step with them, the masks of the tiles counted at
-// least once, twice and three times (bit t for tile code t).
+// A multiset of tiles as four masks: bit t of at_least[k] is set when k + 1
+// or more copies of tile t are in it.
 struct HeldTiles {
-  TileCounts counts{};
-  std::array<std::uint64_t, 3> at_least{};
-  void add(int t) {
-    ++counts[t];
-    if (counts[t] <= 3) at_least[counts[t] - 1] |= tile_bit(t);
+  std::array<std::uint64_t, 4> at_least{};
+  int count(int t) const {
+    int n = 0;
+    for (std::uint64_t level : at_least) n += static_cast<int>((level >> t) & 1);
+    return n;
   }
-  // t must be counted at least once.
+  bool has(int t, int copies) const { return copies <= 0 || ((at_least[copies - 1] >> t) & 1); }
+  void add(int t) {
+    const std::uint64_t bit = tile_bit(t);
+    for (int k = 3; k > 0; --k) at_least[k] |= at_least[k - 1] & bit;
+    at_least[0] |= bit;
+  }
+  // Takes one copy of t, if there is one.
   void take(int t) {
-    if (counts[t] <= 3) at_least[counts[t] - 1] &= ~tile_bit(t);
-    --counts[t];
+    const std::uint64_t bit = tile_bit(t);
+    for (int k = 0; k < 3; ++k) at_least[k] &= ~(bit & ~at_least[k + 1]);
+    at_least[3] &= ~bit;
   }
 };
 
@@ -38,13 +45,10 @@ struct ChowHand {
   SeatMelds melds;
   std::uint64_t chow_starts = 0;
   HeldTiles held;
+  // By the lowest tile t of a run (number 1..7), its present tiles: those of
+  // t, t+1, t+2 held concealed, all three when a declared chow starts on t.
+  std::array<std::int8_t, 28> run_present{};
   bool declares_chow_at(int t) const { return (chow_starts >> t) & 1; }
-  // The present tiles of the run t, t+1, t+2: those held concealed, all
-  // three when a declared chow starts on t.
-  int run_present(int t) const {
-    constexpr std::array<std::int8_t, 8> kBitsOfThree = {0, 1, 1, 2, 1, 2, 2, 3};
-    return declares_chow_at(t) ? 3 : kBitsOfThree[(held.at_least[0] >> t) & 7u];
-  }
 };
 ChowHand chow_hand(const Game& g, int seat);
 
@@ -84,7 +88,7 @@ struct RunBlock {
 };
 // The present tiles of three separate runs, as run_block counts them.
 inline int block_count(const ChowHand& hand, const std::array<int, 3>& runs) {
-  return hand.run_present(runs[0]) + hand.run_present(runs[1]) + hand.run_present(runs[2]);
+  return hand.run_present[runs[0]] + hand.run_present[runs[1]] + hand.run_present[runs[2]];
 }
 inline RunBlock run_block(const ChowHand& hand, const std::array<int, 3>& runs) {
   RunBlock b;
@@ -93,7 +97,7 @@ inline RunBlock run_block(const ChowHand& hand, const std::array<int, 3>& runs) 
   b.melded = hand.chow_starts & starts;
   b.present = (hand.held.at_least[0] | run_tiles(b.melded)) & run_tiles(starts);
   for (int j = 0; j < 3; ++j) {
-    b.run_present[j] = hand.run_present(runs[j]);
+    b.run_present[j] = hand.run_present[runs[j]];
     b.count += b.run_present[j];
   }
   b.other_melds = hand.melds.count - bit_count(b.melded);

@@ -32,8 +32,12 @@ void target_eval_pure_shifted_chows(Game& g, int seat, int threshold, int mode) 
   bool complete = false;
   for (int suit = 0; suit < 3; ++suit) {
     for (int t = 0; t < static_cast<int>(shifted_chow_templates.size()); ++t) {
-      if (shifted_runs_count(hand, suit, shifted_chow_templates[t]) < threshold) continue;
-      const ShiftedRuns s = fill_shifted_runs(hand, suit, shifted_chow_templates[t]);
+      const auto& runs = shifted_chow_templates[t];
+      if (shifted_runs_most(hand, suit, runs) < threshold ||
+          shifted_runs_count(hand, suit, runs) < threshold) {
+        continue;
+      }
+      const ShiftedRuns s = fill_shifted_runs(hand, suit, runs);
       const int other_melds = hand.melds.count - s.matched_melds;
       bool rejected = other_melds >= 2 || shifted_runs_dead(g, s) || melded_runs_stranded(s);
 

@@ -17,14 +17,14 @@ namespace {
 using namespace pattern;
 
 // Declared chows of the seat starting on tile t.
-int declared_runs_at(const ChowHand& hand, int t) {
+int declared_runs_at(const SeatMelds& melds, int t) {
   int n = 0;
-  for (const SeatMeld& m : hand.melds) n += m.kind == kMeldChow && m.tile == t;
+  for (const SeatMeld& m : melds) n += m.kind == kMeldChow && m.tile == t;
   return n;
 }
 
-bool declares_pung_or_kong(const ChowHand& hand) {
-  for (const SeatMeld& m : hand.melds) {
+bool declares_pung_or_kong(const SeatMelds& melds) {
+  for (const SeatMeld& m : melds) {
     if (m.kind != kMeldChow) return true;
   }
   return false;
@@ -42,8 +42,8 @@ TileCounts slot_tile_counts(const Game& g, int seat) {
 
 // Pure Triple Chow: a declared copy of the run is needed, and the other two
 // copies must still be there to be had.
-bool triple_run_live(const Game& g, const ChowHand& hand, int run, int declared) {
-  const TileCounts& own = hand.held.counts;
+bool triple_run_live(const Game& g, int run, int declared) {
+  const TileCounts& own = g.analysis.own_tile_count;
   const TileCounts& visible = g.analysis.visible_tile_count;
   for (int k = 0; k < 3; ++k) {
     const int t = run + k;
@@ -57,16 +57,16 @@ bool triple_run_live(const Game& g, const ChowHand& hand, int run, int declared)
 
 void target_eval_pure_triple_chow(Game& g, int seat, int threshold) {
   if (!target_points_allow(g, seat, pure_triple_chow)) return;
-  const ChowHand hand = chow_hand(g, seat);
-  const TileCounts& own = hand.held.counts;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  const TileCounts& own = g.analysis.own_tile_count;
   for (int suit = 0; suit < 3; ++suit) {
     for (int r = 1; r <= 7; ++r) {
       const int run = 10 * suit + r;
-      const int declared = declared_runs_at(hand, run);
-      if (hand.melds.count - declared >= 2) continue;
+      const int declared = declared_runs_at(melds, run);
+      if (melds.count - declared >= 2) continue;
       int count = 3 * declared;
       for (int k = 0; k < 3; ++k) count += std::min(own[run + k], 3 - declared);
-      if (count >= threshold && triple_run_live(g, hand, run, declared)) {
+      if (count >= threshold && triple_run_live(g, run, declared)) {
         set_target(g, seat, pure_triple_chow, run);
         return;
       }
@@ -76,14 +76,14 @@ void target_eval_pure_triple_chow(Game& g, int seat, int threshold) {
 
 void target_eval_quadruple_chow(Game& g, int seat, int threshold) {
   if (!target_points_allow(g, seat, quadruple_chow)) return;
-  const ChowHand hand = chow_hand(g, seat);
-  const TileCounts& own = hand.held.counts;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  const TileCounts& own = g.analysis.own_tile_count;
   const TileCounts& visible = g.analysis.visible_tile_count;
   for (int suit = 0; suit < 3; ++suit) {
     for (int r = 1; r <= 7; ++r) {
       const int run = 10 * suit + r;
-      const int declared = declared_runs_at(hand, run);
-      if (declared != hand.melds.count) continue;
+      const int declared = declared_runs_at(melds, run);
+      if (declared != melds.count) continue;
       int count = 3 * declared;
       bool live = true;
       for (int k = 0; k < 3; ++k) {
@@ -103,8 +103,12 @@ void target_eval_four_pure_shifted_chows(Game& g, int seat, int threshold) {
   const ChowHand hand = chow_hand(g, seat);
   for (int suit = 0; suit < 3; ++suit) {
     for (int t = 0; t < static_cast<int>(four_shifted_chow_templates.size()); ++t) {
-      if (shifted_runs_count(hand, suit, four_shifted_chow_templates[t]) < threshold) continue;
-      const ShiftedRuns s = fill_shifted_runs(hand, suit, four_shifted_chow_templates[t]);
+      const auto& runs = four_shifted_chow_templates[t];
+      if (shifted_runs_most(hand, suit, runs) < threshold ||
+          shifted_runs_count(hand, suit, runs) < threshold) {
+        continue;
+      }
+      const ShiftedRuns s = fill_shifted_runs(hand, suit, runs);
       if (s.matched_melds != hand.melds.count || shifted_runs_dead(g, s)) continue;
       // At the lower threshold a step-one template needs two of the three
       // copies of each of its two middle numbers already.
@@ -121,8 +125,8 @@ void target_eval_four_pure_shifted_chows(Game& g, int seat, int threshold) {
 
 void target_eval_three_suited_terminal_chows(Game& g, int seat, int threshold) {
   if (!target_points_allow(g, seat, three_suited_terminal_chows)) return;
-  const ChowHand hand = chow_hand(g, seat);
-  if (declares_pung_or_kong(hand)) return;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  if (declares_pung_or_kong(melds)) return;
   const TileCounts held = slot_tile_counts(g, seat);
   const TileCounts& visible = g.analysis.visible_tile_count;
   int best_layout = 0;
@@ -133,7 +137,7 @@ void target_eval_three_suited_terminal_chows(Game& g, int seat, int threshold) {
     bool rejected = visible[l.pair] >= 3;
     int matched = 0;
     for (int run : l.runs) {
-      const int declared = declared_runs_at(hand, run);
+      const int declared = declared_runs_at(melds, run);
       matched += declared;
       rejected = rejected || declared >= 2;
       for (int k = 0; k < 3; ++k) {
@@ -142,7 +146,7 @@ void target_eval_three_suited_terminal_chows(Game& g, int seat, int threshold) {
       }
     }
     // Every declared meld is a chow here; each must be one of the runs.
-    rejected = rejected || matched != hand.melds.count;
+    rejected = rejected || matched != melds.count;
     if (rejected) count = 0;
     if (count > best_count) best_count = count, best_layout = layout;
   }
@@ -151,17 +155,17 @@ void target_eval_three_suited_terminal_chows(Game& g, int seat, int threshold) {
 
 void target_eval_pure_terminal_chows(Game& g, int seat, int threshold) {
   if (!target_points_allow(g, seat, pure_terminal_chows)) return;
-  const ChowHand hand = chow_hand(g, seat);
-  if (declares_pung_or_kong(hand)) return;
+  const SeatMelds melds = seat_melds_of(g, seat);
+  if (declares_pung_or_kong(melds)) return;
   constexpr std::array<int, 7> kNumbers = {1, 2, 3, 5, 7, 8, 9};
   const TileCounts held = slot_tile_counts(g, seat);
   const TileCounts& visible = g.analysis.visible_tile_count;
   int best_suit = 0;
   int best_count = -1;
   for (int suit = 0; suit < 3; ++suit) {
-    const int low = declared_runs_at(hand, 10 * suit + 1);
-    const int high = declared_runs_at(hand, 10 * suit + 7);
-    bool rejected = low + high != hand.melds.count || low >= 3 || high >= 3;
+    const int low = declared_runs_at(melds, 10 * suit + 1);
+    const int high = declared_runs_at(melds, 10 * suit + 7);
+    bool rejected = low + high != melds.count || low >= 3 || high >= 3;
     int count = 0;
     for (int n : kNumbers) {
       const int t = 10 * suit + n;
@@ -176,11 +180,11 @@ void target_eval_pure_terminal_chows(Game& g, int seat, int threshold) {
   // At the lower threshold the hand must already hold the 5 and, for each
   // side not declared, four tiles towards its two runs.
   if (threshold <= 10) {
-    const TileCounts& own = hand.held.counts;
+    const TileCounts& own = g.analysis.own_tile_count;
     if (own[10 * best_suit + 5] < 1) return;
     for (int side : {1, 7}) {
       const int run = 10 * best_suit + side;
-      if (declared_runs_at(hand, run) > 0) continue;
+      if (declared_runs_at(melds, run) > 0) continue;
       int toward = 0;
       for (int k = 0; k < 3; ++k) toward += std::min(own[run + k], 2);
       if (toward < 4) return;

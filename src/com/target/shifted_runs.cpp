@@ -16,9 +16,8 @@ ShiftedRuns fill_shifted_runs(const ChowHand& hand, int suit, std::span<const in
       s.own_melded[starts[j] + k] += s.melded[j];
     }
   }
-  const TileCounts& own = hand.held.counts;
   for (int n = 1; n <= 9; ++n) {
-    s.used[n] = std::min(own[10 * suit + n], s.need[n] - s.own_melded[n]);
+    s.used[n] = std::min(hand.held.count(10 * suit + n), s.need[n] - s.own_melded[n]);
     s.filled[n] = s.own_melded[n] + s.used[n];
   }
   s.count = shifted_runs_count(hand, suit, starts);

@@ -36,6 +36,14 @@ inline int shifted_runs_count(const ChowHand& hand, int suit, std::span<const in
   return count;
 }
 
+// At least shifted_runs_count: each run's present tiles, as if the runs
+// shared no number. A cheap test to pass over a template first.
+inline int shifted_runs_most(const ChowHand& hand, int suit, std::span<const int> starts) {
+  int most = 0;
+  for (int start : starts) most += hand.run_present[10 * suit + start];
+  return most;
+}
+
 struct ShiftedRuns {
   int suit = 0;
   std::array<bool, 4> melded{};
