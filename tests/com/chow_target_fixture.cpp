@@ -9,8 +9,12 @@
 namespace kokuhyo::test {
 
 std::unique_ptr<Game> chow_game(const ChowTable& table, const ChowTargetState& before) {
+  std::vector<MeldCode> melds;
+  for (MeldCode m : table.melds) {
+    if (m != 0) melds.push_back(m);
+  }
   auto g = evaluator_game({.concealed = table.hand,
-                           .melds = table.melds,
+                           .melds = melds,
                            .seen = table.river,
                            .distance = {table.distance, 6, 13, 13},
                            .prior_target = before.target.first});

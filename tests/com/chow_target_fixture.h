@@ -19,7 +19,7 @@ namespace kokuhyo::test {
 
 struct ChowTable {
   const char* hand;
-  std::vector<MeldCode> melds = {};
+  std::array<MeldCode, kMaxMelds> melds{};  // 0 = none
   const char* river = "";  // tiles in view, thrown by the other seats
   int distance = 3;        // standard-form best distance of seat 1
 };

@@ -32,33 +32,34 @@ TEST_P(RestShapeTest, CountsTheGroupsLeft) {
   EXPECT_EQ(r.partials, c.shape.partials);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rests, RestShapeTest,
-    testing::Values(
-        ShapeCase{"RunWithPairBelow", "11234m", 0, kAdding, {1, 0, 1, 0}},
-        ShapeCase{"RunWithPairAbove", "12344p", 0, kAdding, {1, 0, 1, 0}},
-        // The run with its pair is taken before the plain run.
-        ShapeCase{"PairedRunBeforePlainRun", "112345s", 0, kAdding, {1, 0, 1, 0}},
-        // A paired run sets the count of sets, losing the other meld.
-        ShapeCase{"PairedRunAssignsTheSets", "11234m", 1, kAdding, {1, 0, 1, 0}},
-        ShapeCase{"RunsAddToTheOtherMelds", "123m 456p", 1, kAdding, {3, 0, 0, 0}},
-        // Two runs one of which shares a doubled tile: one run and a pair.
-        ShapeCase{"OverlappingRunsReadAsRunAndPair", "1223m 456s", 0, kAdding, {1, 0, 1, 0}},
-        ShapeCase{"SeparateRunsStayTwo", "123m 456s", 0, kAdding, {2, 0, 0, 0}},
-        ShapeCase{"PungsAdd", "111m 777z", 0, kAdding, {2, 2, 0, 0}},
-        ShapeCase{"PungSetsOne", "111m 777z", 1, kPungOnce, {1, 2, 0, 0}},
-        // A fourth copy stays behind as a single tile.
-        ShapeCase{"FourCopiesAPungAndALoneTile", "2222m 3m", 0, kAdding, {1, 1, 0, 1}},
-        ShapeCase{"HonoursOutOfSuitsOnlyCounts", "111m 777z 55z", 0, kSuitsOnly, {1, 1, 0, 0}},
-        ShapeCase{"PairsAdd", "55m 11z 22z", 0, kAdding, {0, 0, 3, 0}},
-        ShapeCase{"PairSetsOne", "55m 11z 22z", 0, kPairOnce, {0, 0, 1, 0}},
-        ShapeCase{"HonourPairsOutOfSuitsOnlyCounts", "55m 11z 22z", 0, kSuitsOnly, {0, 0, 1, 0}},
-        ShapeCase{"TwoSidedAndClosedPartials", "12m 46p 9s", 0, kAdding, {0, 0, 0, 2}},
-        ShapeCase{"ClosedPartialsUseEachTileOnce", "1357m", 0, kAdding, {0, 0, 0, 2}},
-        // Suits never run into each other or into the honours.
-        ShapeCase{"NoRunAcrossSuits", "89m 1p 1234z", 0, kAdding, {0, 0, 0, 1}},
-        ShapeCase{"NothingLeft", "", 0, kAdding, {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const ShapeCase kRestCases[] = {
+    ShapeCase{"RunWithPairBelow", "11234m", 0, kAdding, {1, 0, 1, 0}},
+    ShapeCase{"RunWithPairAbove", "12344p", 0, kAdding, {1, 0, 1, 0}},
+    // The run with its pair is taken before the plain run.
+    ShapeCase{"PairedRunBeforePlainRun", "112345s", 0, kAdding, {1, 0, 1, 0}},
+    // A paired run sets the count of sets, losing the other meld.
+    ShapeCase{"PairedRunAssignsTheSets", "11234m", 1, kAdding, {1, 0, 1, 0}},
+    ShapeCase{"RunsAddToTheOtherMelds", "123m 456p", 1, kAdding, {3, 0, 0, 0}},
+    // Two runs one of which shares a doubled tile: one run and a pair.
+    ShapeCase{"OverlappingRunsReadAsRunAndPair", "1223m 456s", 0, kAdding, {1, 0, 1, 0}},
+    ShapeCase{"SeparateRunsStayTwo", "123m 456s", 0, kAdding, {2, 0, 0, 0}},
+    ShapeCase{"PungsAdd", "111m 777z", 0, kAdding, {2, 2, 0, 0}},
+    ShapeCase{"PungSetsOne", "111m 777z", 1, kPungOnce, {1, 2, 0, 0}},
+    // A fourth copy stays behind as a single tile.
+    ShapeCase{"FourCopiesAPungAndALoneTile", "2222m 3m", 0, kAdding, {1, 1, 0, 1}},
+    ShapeCase{"HonoursOutOfSuitsOnlyCounts", "111m 777z 55z", 0, kSuitsOnly, {1, 1, 0, 0}},
+    ShapeCase{"PairsAdd", "55m 11z 22z", 0, kAdding, {0, 0, 3, 0}},
+    ShapeCase{"PairSetsOne", "55m 11z 22z", 0, kPairOnce, {0, 0, 1, 0}},
+    ShapeCase{"HonourPairsOutOfSuitsOnlyCounts", "55m 11z 22z", 0, kSuitsOnly, {0, 0, 1, 0}},
+    ShapeCase{"TwoSidedAndClosedPartials", "12m 46p 9s", 0, kAdding, {0, 0, 0, 2}},
+    ShapeCase{"ClosedPartialsUseEachTileOnce", "1357m", 0, kAdding, {0, 0, 0, 2}},
+    // Suits never run into each other or into the honours.
+    ShapeCase{"NoRunAcrossSuits", "89m 1p 1234z", 0, kAdding, {0, 0, 0, 1}},
+    ShapeCase{"NothingLeft", "", 0, kAdding, {0, 0, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rests, RestShapeTest, testing::ValuesIn(kRestCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kokuhyo

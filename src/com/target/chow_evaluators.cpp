@@ -107,7 +107,9 @@ void target_eval_mixed_triple_chow(Game& g, int seat, int threshold, int rerank,
   for (int r = first; r <= last; ++r) {
     const RunBlock block = run_block(hand, {r, 10 + r, 20 + r});
     if (examine_run_block(g, seat, mixed_triple_chow, r, hand, block, pass,
-                          kMixedTripleChowRest)) return;
+                          kMixedTripleChowRest)) {
+      return;
+    }
   }
 }
 

@@ -15,8 +15,8 @@ namespace kokuhyo {
 
 constexpr std::uint64_t tile_bit(int t) { return std::uint64_t{1} << t; }
 
-// A multiset of tiles as four masks: bit t of at_least[k] is set when k + 1
-// or more copies of tile t are in it.
+// A multiset of tiles, up to four copies of each, as four masks: bit t of
+// at_least[k] is set when k + 1 or more copies of tile t are in it.
 struct HeldTiles {
   std::array<std::uint64_t, 4> at_least{};
   int count(int t) const {

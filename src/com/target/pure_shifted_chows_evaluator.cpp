@@ -12,11 +12,11 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr RestRules kPureShiftedChowsRest{.honours = true, .pung_sets_one = false,
-                                          .pair_sets_one = false};
+constexpr RestRules kPureShiftedChowsRest{
+    .honours = true, .pung_sets_one = false, .pair_sets_one = false};
 
-// A declared middle run wants both outer runs nearly whole, two declared
-// outer runs the middle one.
+// A declared middle run beside an outer run of a single tile, or two
+// declared outer runs around a middle run of a single tile.
 bool melded_runs_stranded(const ShiftedRuns& s) {
   if (s.melded[1] && (s.run_present[0] == 1 || s.run_present[2] == 1)) return true;
   return s.melded[0] && s.melded[2] && s.run_present[1] == 1;

@@ -10,14 +10,13 @@
 
 namespace kokuhyo {
 
-// A template of three or four runs in one suit, filled by the seat's tiles.
-// Each of its runs takes the first declared chow of the suit starting on the
-// run's first number; every concealed copy of a number then fills the next
-// position of that number not yet present.
+// A template of three or four runs in one suit (starting numbers), filled by
+// the seat's tiles: a run the seat has declared as a chow fills its three
+// positions, and every concealed copy of a number then fills the next
+// position of that number not yet present, in run order.
 
-// The present positions of the template: a declared run fills its three
-// positions, and the other runs take as many copies of a number as they name
-// it, up to the copies held.
+// The present positions of the template: the declared runs' positions, and
+// for each number as many of the other runs' positions as copies are held.
 inline int shifted_runs_count(const ChowHand& hand, int suit, std::span<const int> starts) {
   int count = 0;
   std::array<std::uint64_t, 3> needed{};  // numbers named once, twice, three times
@@ -36,8 +35,8 @@ inline int shifted_runs_count(const ChowHand& hand, int suit, std::span<const in
   return count;
 }
 
-// At least shifted_runs_count: each run's present tiles, as if the runs
-// shared no number. A cheap test to pass over a template first.
+// An upper bound of shifted_runs_count, cheap enough to pass over most
+// templates with: each run's present tiles, as if the runs shared no number.
 inline int shifted_runs_most(const ChowHand& hand, int suit, std::span<const int> starts) {
   int most = 0;
   for (int start : starts) most += hand.run_present[10 * suit + start];
