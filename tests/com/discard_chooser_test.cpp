@@ -44,6 +44,8 @@ void worsen_every_throw(Game& g, int seat) {
 TEST(DiscardChooser, WithNothingElseToDecideTheFallbackStageDecides) {
   auto g = test::com_game();
   test::set_hand(*g, 1, "12m 45m 34p 67p 56s 11z 22z");
+  // Every 3m and 6m in view: no run pattern is within reach.
+  test::set_river(*g, 3, "3333m 6666m");
   worsen_every_throw(*g, 1);
   choose_discard(*g, 1, 3);
   ASSERT_EQ(g->com.discard_candidate_count, 1);
