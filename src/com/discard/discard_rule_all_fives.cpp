@@ -1,0 +1,107 @@
+// All Fives: throws the tiles no group with a 5 can use (honours, 1s, 2s,
+// 8s, 9s), then sets aside the groups and partial groups built around 5s
+// among the 3s to 7s and throws what is left over, setting aside less in
+// each of four sweeps.
+#include <algorithm>
+
+#include "analysis/pattern_table.h"
+#include "com/discard/discard_rules.h"
+#include "com/discard/pattern_rule_support.h"
+
+namespace kokuhyo {
+
+namespace {
+
+using Hand = HandSlots;
+
+bool holds(const Hand& hand, int t) { return std::find(hand.begin(), hand.end(), t) != hand.end(); }
+int copies(const Hand& hand, int t) {
+  return static_cast<int>(std::count(hand.begin(), hand.end(), t));
+}
+
+// The groups around 5s a sweep sets aside, each worked suit by suit: runs
+// (each cleared as often as all three tiles are held), a pung of 5s (once),
+// partials (likewise as often as both are held) and a pair of 5s.
+enum Groups : unsigned { kFiveRuns = 1, kFivePungs = 2, kFivePartials = 4, kFivePairs = 8 };
+
+void set_aside(Hand& hand, unsigned groups) {
+  constexpr int kRuns[][3] = {{3, 4, 5}, {5, 6, 7}, {4, 5, 6}};
+  constexpr int kPartials[][2] = {{3, 4}, {6, 7}, {4, 5}, {5, 6}, {3, 5}, {5, 7}, {4, 6}};
+  for (int base : {0, 10, 20}) {
+    if (groups & kFiveRuns) {
+      for (const auto& run : kRuns) {
+        while (holds(hand, base + run[0]) && holds(hand, base + run[1]) &&
+               holds(hand, base + run[2])) {
+          for (int rank : run) keep_copies(hand, base + rank, 1);
+        }
+      }
+    }
+    if ((groups & kFivePungs) && copies(hand, base + 5) >= 3) keep_copies(hand, base + 5, 3);
+    if (groups & kFivePartials) {
+      for (const auto& partial : kPartials) {
+        while (holds(hand, base + partial[0]) && holds(hand, base + partial[1])) {
+          for (int rank : partial) keep_copies(hand, base + rank, 1);
+        }
+      }
+    }
+    if ((groups & kFivePairs) && copies(hand, base + 5) == 2) keep_copies(hand, base + 5, 2);
+  }
+}
+
+// The four sweeps with their case codes: a tile other than a 5 first, else
+// any tile.
+struct Sweep {
+  unsigned groups;
+  int case_code;
+};
+constexpr Sweep kSweeps[] = {
+    {kFiveRuns | kFivePungs | kFivePartials | kFivePairs, 40},
+    {kFiveRuns | kFivePungs | kFivePartials, 50},
+    {kFiveRuns | kFivePartials, 20},
+    {kFiveRuns, 30},
+};
+
+bool is_rank(int t, int a, int b) { return is_suit_tile(t) && (t % 10 == a || t % 10 == b); }
+
+}  // namespace
+
+void discard_rule_all_fives(Game& g, int seat) {
+  if (g.com.target_pattern[seat] != pattern::all_fives) return;
+  PatternRule r(g, seat, pattern::all_fives);
+  auto bare = [&](int t, int from, int to) {
+    for (int d = from; d <= to; ++d) {
+      if (d != 0 && r.own_near(t, d) != 0) return false;
+    }
+    return r.own(t) == 1;
+  };
+
+  if (r.take_first(0, [&](int t) { return is_honour(t) && r.own(t) == 1; })) return;
+  // Lone 1s and 9s, then lone 2s and 8s: one pass each, cases by rank.
+  for (int low : {1, 2}) {
+    const int slot = first_slot(r.hand, [&](int t) {
+      return (is_rank(t, low, low) && bare(t, -1, 2)) ||
+             (is_rank(t, 10 - low, 10 - low) && bare(t, -2, 1));
+    });
+    if (slot >= 0) {
+      const int rank = r.hand[slot] % 10;
+      r.take(slot, 2 * low - 1 + (rank > 5));
+      return;
+    }
+  }
+  for (int n = 2; n <= 4; ++n) {
+    if (r.take_first(10, [&](int t) { return is_honour(t) && r.own(t) == n; })) return;
+  }
+  if (r.take_first(11, [](int t) { return is_rank(t, 1, 9); })) return;
+  if (r.take_first(11, [](int t) { return is_rank(t, 2, 8); })) return;
+
+  // Only 3s to 7s are left.
+  const Hand entry = r.hand;
+  for (const Sweep& sweep : kSweeps) {
+    set_aside(r.hand, sweep.groups);
+    if (r.take_first(sweep.case_code, [](int t) { return t % 10 != 5; })) return;
+    if (r.take_first(sweep.case_code + 1, [](int) { return true; })) return;
+    r.hand = entry;
+  }
+}
+
+}  // namespace kokuhyo

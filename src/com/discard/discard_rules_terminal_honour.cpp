@@ -1,0 +1,85 @@
+// The rules of the targets made of terminals and honours: All Terminals,
+// All Terminals and Honours and All Honours. Each throws the tiles the
+// pattern cannot use first, the most seen first, and breaks sets last.
+#include "analysis/pattern_table.h"
+#include "com/discard/discard_rules.h"
+#include "com/discard/set_keeping.h"
+
+namespace kokuhyo {
+
+namespace {
+
+bool any_tile(int) { return true; }
+bool is_simple(int t) { return is_suit_tile(t) && t % 10 >= 2 && t % 10 <= 8; }
+
+// The all-honours plan that is still collecting honours: keeps every pair
+// (a triple keeps two copies, a quad all four) and throws the rest.
+void discard_collecting_honours(PatternRule& r) {
+  for (int t = 1; t <= 37; ++t) {
+    if (r.own(t) >= 2) keep_copies(r.hand, t, r.own(t) == 4 ? 4 : 2);
+  }
+  if (r.take_first(0, [&](int t) { return r.visible(t) == 3; })) return;
+  if (r.take_most_visible(1, 3, is_suit_tile)) return;
+  r.take_most_visible(2, 3, any_tile);
+}
+
+// The all-honours plan of pungs. A quad is broken only once the seat has
+// declared a meld.
+void discard_for_honour_pungs(PatternRule& r) {
+  if (r.game().table.seat_melds[r.seat()][0] != 0) {
+    for (int t = 1; t <= 37; ++t) {
+      if (r.own(t) == 4 && r.take_tile(10, t)) return;
+    }
+  }
+  if (two_pungs_four_pairs(r)) {
+    if (r.take_first(20, is_suit_tile)) return;
+    if (r.take_first(21, [&](int t) { return r.visible(t) == 2; })) return;
+    const bool dragon_pairs = r.own(35) >= 2 && r.own(36) >= 2 && r.own(37) >= 2;
+    if (r.take_most_visible(22, 2, dragon_pairs ? is_wind : is_dragon)) return;
+    if (r.take_most_visible(23, 3, any_tile)) return;
+  }
+  keep_sets(r);
+  if (r.take_first(30, [&](int t) { return r.visible(t) == 3; })) return;
+  if (r.take_first(40, [&](int t) { return is_suit_tile(t) && r.visible(t) == 2; })) return;
+  if (r.take_first(41, [&](int t) { return r.visible(t) == 2; })) return;
+  if (r.take_most_visible(42, 1, is_suit_tile)) return;
+  r.take_most_visible(43, 1, any_tile);
+}
+
+}  // namespace
+
+void discard_rule_all_terminals(Game& g, int seat) {
+  if (g.com.target_pattern[seat] != pattern::all_terminals) return;
+  PatternRule r(g, seat, pattern::all_terminals);
+  auto held = [&](int n, bool (*in_class)(int)) {
+    return [&r, n, in_class](int t) { return r.own(t) == n && in_class(t); };
+  };
+  if (r.take_first(0, [&](int t) { return r.own(t) == 4; })) return;
+  if (r.take_first(1, [&](int t) { return r.own(t) == 1 && r.visible(t) == 3; })) return;
+  // Singles, then pairs, each by class: simples, honours, terminals. A pung
+  // is never broken.
+  if (r.take_most_visible(10, 3, held(1, is_simple))) return;
+  if (r.take_most_visible(11, 3, held(1, is_honour))) return;
+  if (r.take_most_visible(12, 3, held(1, any_tile))) return;
+  if (r.take_most_visible(20, 2, held(2, is_simple))) return;
+  if (r.take_most_visible(21, 2, held(2, is_honour))) return;
+  r.take_most_visible(22, 2, held(2, any_tile));
+}
+
+void discard_rule_all_terminals_and_honours(Game& g, int seat) {
+  if (g.com.target_pattern[seat] != pattern::all_terminals_and_honours) return;
+  PatternRule r(g, seat, pattern::all_terminals_and_honours);
+  discard_from_sets(r, is_simple);
+}
+
+void discard_rule_all_honours(Game& g, int seat) {
+  if (g.com.target_pattern[seat] != pattern::all_honours) return;
+  PatternRule r(g, seat, pattern::all_honours);
+  if (r.param() == 1) {
+    discard_collecting_honours(r);
+  } else {
+    discard_for_honour_pungs(r);
+  }
+}
+
+}  // namespace kokuhyo
