@@ -5,6 +5,7 @@
 // there to throw.
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 
 #include "analysis/pattern_table.h"
 #include "analysis/tile_tables.h"
@@ -44,8 +45,7 @@ bool fits_in_suit(int b, int span) { return is_suit_tile(b) && b % 10 + span <= 
 
 // Up to three copies of each tile of tiles that the seat has not declared
 // as a pung or kong; the trace only for traced.
-void keep_pung_tiles(Game& g, int seat, int pattern, std::initializer_list<int> tiles,
-                     bool traced) {
+void keep_pung_tiles(Game& g, int seat, int pattern, std::span<const int> tiles, bool traced) {
   const bool kept = keep_unless_emptied(g, [&](HandSlots& hand) {
     for (int t : tiles) {
       if (!declared_pung_of(g, seat, t)) keep_copies(hand, t, 3);
@@ -54,9 +54,20 @@ void keep_pung_tiles(Game& g, int seat, int pattern, std::initializer_list<int> 
   if (kept && traced) record(g, seat, pattern);
 }
 
+// Pungs of count numbers in a row from the variant's lowest tile b (Pure
+// Shifted Pungs 3, Four Pure Shifted Pungs 4).
+void keep_shifted_pungs(Game& g, int seat, int pattern, int count, bool traced) {
+  if (!aims_at(g, seat, pattern)) return;
+  const int b = g.com.target_param[seat];
+  if (!fits_in_suit(b, count - 1)) return;
+  const std::array<int, 4> tiles = {b, b + 1, b + 2, b + 3};
+  keep_pung_tiles(g, seat, pattern, std::span(tiles.data(), count), traced);
+}
+
 // Runs from b repeated times (Pure Triple Chow 3, Quadruple Chow 4): as many
 // copies of b, b+1, b+2 as declared chows are still missing.
 void keep_repeated_run(Game& g, int seat, int pattern, int times, bool traced) {
+  if (!aims_at(g, seat, pattern)) return;
   const int b = g.com.target_param[seat];
   if (!fits_in_suit(b, 2)) return;
   const int missing = times - declared_chows_from(g, seat, b);
@@ -124,8 +135,8 @@ void protect_mixed_shifted_pungs(Game& g, int seat) {
   const int offset = param % 10;
   if (param < 0 || row >= static_cast<int>(shift_permutations.size()) || offset > 6) return;
   const auto& base = shift_permutations[row];
-  keep_pung_tiles(g, seat, pattern::mixed_shifted_pungs,
-                  {base[0] + offset, base[1] + offset, base[2] + offset}, true);
+  const std::array<int, 3> tiles = {base[0] + offset, base[1] + offset, base[2] + offset};
+  keep_pung_tiles(g, seat, pattern::mixed_shifted_pungs, tiles, true);
 }
 
 void protect_knitted_straight(Game& g, int seat) {
@@ -193,7 +204,8 @@ void protect_triple_pung(Game& g, int seat) {
   if (!aims_at(g, seat, pattern::triple_pung)) return;
   const int n = g.com.target_param[seat];
   if (n < 1 || n > 9) return;
-  keep_pung_tiles(g, seat, pattern::triple_pung, {n, 10 + n, 20 + n}, false);
+  const std::array<int, 3> tiles = {n, 10 + n, 20 + n};
+  keep_pung_tiles(g, seat, pattern::triple_pung, tiles, false);
 }
 
 void protect_three_concealed_pungs(Game& g, int seat) {
@@ -204,15 +216,11 @@ void protect_three_concealed_pungs(Game& g, int seat) {
 }
 
 void protect_pure_triple_chow(Game& g, int seat) {
-  if (!aims_at(g, seat, pattern::pure_triple_chow)) return;
   keep_repeated_run(g, seat, pattern::pure_triple_chow, 3, true);
 }
 
 void protect_pure_shifted_pungs(Game& g, int seat) {
-  if (!aims_at(g, seat, pattern::pure_shifted_pungs)) return;
-  const int b = g.com.target_param[seat];
-  if (!fits_in_suit(b, 2)) return;
-  keep_pung_tiles(g, seat, pattern::pure_shifted_pungs, {b, b + 1, b + 2}, true);
+  keep_shifted_pungs(g, seat, pattern::pure_shifted_pungs, 3, true);
 }
 
 void protect_four_pure_shifted_chows(Game& g, int seat) {
@@ -227,15 +235,11 @@ void protect_four_pure_shifted_chows(Game& g, int seat) {
 }
 
 void protect_quadruple_chow(Game& g, int seat) {
-  if (!aims_at(g, seat, pattern::quadruple_chow)) return;
   keep_repeated_run(g, seat, pattern::quadruple_chow, 4, false);
 }
 
 void protect_four_pure_shifted_pungs(Game& g, int seat) {
-  if (!aims_at(g, seat, pattern::four_pure_shifted_pungs)) return;
-  const int b = g.com.target_param[seat];
-  if (!fits_in_suit(b, 3)) return;
-  keep_pung_tiles(g, seat, pattern::four_pure_shifted_pungs, {b, b + 1, b + 2, b + 3}, false);
+  keep_shifted_pungs(g, seat, pattern::four_pure_shifted_pungs, 4, false);
 }
 
 void protect_big_four_winds(Game& g, int seat) {
