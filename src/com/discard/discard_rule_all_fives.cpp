@@ -14,38 +14,41 @@ namespace {
 
 using Hand = HandSlots;
 
-bool holds(const Hand& hand, int t) { return std::find(hand.begin(), hand.end(), t) != hand.end(); }
-int copies(const Hand& hand, int t) {
-  return static_cast<int>(std::count(hand.begin(), hand.end(), t));
-}
-
 // The groups around 5s a sweep sets aside, each worked suit by suit: runs
 // (each cleared as often as all three tiles are held), a pung of 5s (once),
-// partials (likewise as often as both are held) and a pair of 5s.
+// partials (likewise as often as both are held) and a pair of 5s. Each
+// cleared copy is the first slot holding its tile, so the groups are taken
+// on the counts and the slots cleared afterwards.
 enum Groups : unsigned { kFiveRuns = 1, kFivePungs = 2, kFivePartials = 4, kFivePairs = 8 };
 
 void set_aside(Hand& hand, unsigned groups) {
   constexpr int kRuns[][3] = {{3, 4, 5}, {5, 6, 7}, {4, 5, 6}};
   constexpr int kPartials[][2] = {{3, 4}, {6, 7}, {4, 5}, {5, 6}, {3, 5}, {5, 7}, {4, 6}};
+  TileCounts held{};
+  for (int t : hand) {
+    if (is_playing_tile(t)) ++held[t];
+  }
+  TileCounts left = held;
   for (int base : {0, 10, 20}) {
+    int* n = &left[base];  // by rank
     if (groups & kFiveRuns) {
       for (const auto& run : kRuns) {
-        while (holds(hand, base + run[0]) && holds(hand, base + run[1]) &&
-               holds(hand, base + run[2])) {
-          for (int rank : run) keep_copies(hand, base + rank, 1);
+        while (n[run[0]] > 0 && n[run[1]] > 0 && n[run[2]] > 0) {
+          for (int rank : run) --n[rank];
         }
       }
     }
-    if ((groups & kFivePungs) && copies(hand, base + 5) >= 3) keep_copies(hand, base + 5, 3);
+    if ((groups & kFivePungs) && n[5] >= 3) n[5] -= 3;
     if (groups & kFivePartials) {
       for (const auto& partial : kPartials) {
-        while (holds(hand, base + partial[0]) && holds(hand, base + partial[1])) {
-          for (int rank : partial) keep_copies(hand, base + rank, 1);
+        while (n[partial[0]] > 0 && n[partial[1]] > 0) {
+          for (int rank : partial) --n[rank];
         }
       }
     }
-    if ((groups & kFivePairs) && copies(hand, base + 5) == 2) keep_copies(hand, base + 5, 2);
+    if ((groups & kFivePairs) && n[5] == 2) n[5] = 0;
   }
+  for (int t = 1; t <= 29; ++t) keep_copies(hand, t, held[t] - left[t]);
 }
 
 // The four sweeps with their case codes: a tile other than a 5 first, else

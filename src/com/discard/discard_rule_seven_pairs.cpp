@@ -65,7 +65,10 @@ bool take_isolated(PatternRule& r) {
 // set aside (a triple keeps one copy).
 void strip_pairs(PatternRule& r) {
   r.hand = r.game().table.seat_hands[r.seat()];
-  for (int t = 1; t <= 37; ++t) keep_copies(r.hand, t, 2 * (r.own(t) / 2));
+  TileCounts cleared{};
+  for (int& t : r.hand) {
+    if (is_playing_tile(t) && cleared[t] < 2 * (r.own(t) / 2)) ++cleared[t], t = 0;
+  }
 }
 
 bool take_single(PatternRule& r) {
