@@ -174,7 +174,7 @@ TEST_P(DefenceFilters, HoldBackWhatFeedsAVisibleLimitHand) {
   auto g = test::com_game();
   set_table(*g, c);
   c.filter(*g, test::kSeat);
-  EXPECT_EQ(test::free_tiles(*g), sorted_names(c.free_tiles));
+  EXPECT_EQ(test::working_tiles(*g), sorted_names(c.free_tiles));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DefenceFilters, testing::ValuesIn(kCases),
@@ -201,7 +201,7 @@ TEST(DefenceFiltersRegression, HonourMeldsFeedNoSuitFilter) {
     auto g = test::com_game();
     set_table(*g, c);
     c.filter(*g, test::kSeat);
-    EXPECT_EQ(test::free_tiles(*g), sorted_names(c.free_tiles)) << c.name;
+    EXPECT_EQ(test::working_tiles(*g), sorted_names(c.free_tiles)) << c.name;
   }
 }
 
@@ -218,7 +218,7 @@ TEST(DefenceFiltersRegression, ReadTheKnownCountsOfTheDecisionNotOfAWhatIf) {
   g->analysis.known_tile_count = what_if;
   const TileCounts visible = g->analysis.visible_tile_count;
   c.filter(*g, test::kSeat);
-  EXPECT_EQ(test::free_tiles(*g), sorted_names(c.free_tiles));
+  EXPECT_EQ(test::working_tiles(*g), sorted_names(c.free_tiles));
   EXPECT_EQ(g->analysis.known_tile_count, what_if);
   EXPECT_EQ(g->analysis.visible_tile_count, visible);
 }
@@ -235,7 +235,7 @@ TEST(DefenceFilters, EarlierHoldsSurviveALaterFiltersUndo) {
                       defend_four_winds, defend_big_three_dragons, defend_all_green}) {
     filter(*g, test::kSeat);
   }
-  EXPECT_EQ(test::free_tiles(*g), "7z");
+  EXPECT_EQ(test::working_tiles(*g), "7z");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
-const RuleCase kAllFivesCases[] = {
+const PatternCase kAllFivesCases[] = {
     {"SingleHonour", {"1z 345m", {}, 52}, "1z", 0},
     {"LoneOne", {"1p 345m 22z", {}, 52}, "1p", 1},
     {"LoneNine", {"9m 345m 22z", {}, 52}, "9m", 2},
@@ -27,11 +27,12 @@ const RuleCase kAllFivesCases[] = {
     {"RunsOnlyNothing", {"345m 345p", {}, 52}, "", 0},
 };
 
-class AllFivesRule : public testing::TestWithParam<RuleCase> {};
+class AllFivesRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(AllFivesRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_all_fives, GetParam());
+  test::expect_pattern_rule(discard_rule_all_fives, GetParam());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AllFivesRule, testing::ValuesIn(kAllFivesCases), test::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, AllFivesRule, testing::ValuesIn(kAllFivesCases),
+                         test::pattern_case_name);
 
 TEST(AllFivesRule, GivesTheHandBackWhenItTakesNothing) {
   auto g = test::com_game();

@@ -7,10 +7,10 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 // Seat 1 sits South (2z) in an East round (1z): West and North are plain.
-const RuleCase kHonourCases[] = {
+const PatternCase kHonourCases[] = {
     {"QuadFirst", {"1111m 5p 3z", {}, 30}, "1m", 0},
     {"ProtectedQuadPassedOver", {"1111m 3z 5p", {}, 30, 0, "", "1111m"}, "3z", 10},
     {"StrayPlainWind", {"1z 3z 123m", {}, 30}, "3z", 10},
@@ -26,7 +26,7 @@ const RuleCase kHonourCases[] = {
 };
 
 // Honours in pairs of one group each, so that the suit cases decide.
-const RuleCase kSuitCases[] = {
+const PatternCase kSuitCases[] = {
     {"ClaimedSuitFirst", {"45m 123p 78s 11z 55z", {test::chow_meld(1)}, 30}, "4m", 60},
     {"LoneOneInASuitOfFour", {"1m 567m 123p 11z 55z", {}, 30}, "1m", 91},
     {"LoneNine", {"9p 456p 123m 11z 55z", {}, 30}, "9p", 99},
@@ -42,12 +42,14 @@ const RuleCase kSuitCases[] = {
     {"OneGroupPerSuitNothing", {"123m 456p 789s 11z 55z", {}, 30}, "", 0},
 };
 
-class AllTypesRule : public testing::TestWithParam<RuleCase> {};
+class AllTypesRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(AllTypesRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_all_types, GetParam());
+  test::expect_pattern_rule(discard_rule_all_types, GetParam());
 }
-INSTANTIATE_TEST_SUITE_P(Honours, AllTypesRule, testing::ValuesIn(kHonourCases), test::case_name);
-INSTANTIATE_TEST_SUITE_P(Suits, AllTypesRule, testing::ValuesIn(kSuitCases), test::case_name);
+INSTANTIATE_TEST_SUITE_P(Honours, AllTypesRule, testing::ValuesIn(kHonourCases),
+                         test::pattern_case_name);
+INSTANTIATE_TEST_SUITE_P(Suits, AllTypesRule, testing::ValuesIn(kSuitCases),
+                         test::pattern_case_name);
 
 }  // namespace
 }  // namespace kokuhyo

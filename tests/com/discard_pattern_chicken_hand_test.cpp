@@ -7,11 +7,11 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 // Template 0: pairs 2-3m, 4-5p and 6-7s (completed by 1m 4m, 3p 6p, 5s 8s),
 // further tiles 5-6-7-8m, 2p, 7-8p and 2-3-4s.
-const RuleCase kChickenHandCases[] = {
+const PatternCase kChickenHandCases[] = {
     {"QuadFirst", {"5555m 23m", {}, 40, 0}, "5m", 0},
     {"PungOnTheThirdPairsSecondTile", {"23m 5m 45p", {test::pung_meld(27)}, 40, 0}, "5m", 1},
     {"OffTemplateTile", {"1m 9m 23m 45p", {}, 40, 0}, "9m", 10},
@@ -25,12 +25,12 @@ const RuleCase kChickenHandCases[] = {
     {"HonourPairStays", {"11z 23m", {}, 40, 0}, "", 0},
 };
 
-class ChickenHandRule : public testing::TestWithParam<RuleCase> {};
+class ChickenHandRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(ChickenHandRule, ThrowsWhatTheTemplateCannotUse) {
-  test::expect_rule(discard_rule_chicken_hand, GetParam());
+  test::expect_pattern_rule(discard_rule_chicken_hand, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ChickenHandRule, testing::ValuesIn(kChickenHandCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 }  // namespace
 }  // namespace kokuhyo

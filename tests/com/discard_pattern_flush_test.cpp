@@ -7,7 +7,7 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 void full_flush_early(Game& g, int seat) { discard_rule_full_flush(g, seat, 0); }
 void full_flush_late(Game& g, int seat) { discard_rule_full_flush(g, seat, 1); }
@@ -16,7 +16,7 @@ void half_flush_late(Game& g, int seat) { discard_rule_half_flush(g, seat, 1); }
 
 struct FlushCase {
   void (*rule)(Game&, int);
-  RuleCase c;
+  PatternCase c;
 };
 
 void PrintTo(const FlushCase& f, std::ostream* os) { *os << f.c.name; }
@@ -46,7 +46,7 @@ const FlushCase kFullFlushCases[] = {
 
 class FullFlushRule : public testing::TestWithParam<FlushCase> {};
 TEST_P(FullFlushRule, TakesEveryTileOfTheFirstCaseThatFinds) {
-  test::expect_rule(GetParam().rule, GetParam().c, 55);
+  test::expect_pattern_rule(GetParam().rule, GetParam().c, 55);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FullFlushRule, testing::ValuesIn(kFullFlushCases),
                          [](const testing::TestParamInfo<FlushCase>& i) { return i.param.c.name; });
@@ -77,7 +77,7 @@ const FlushCase kHalfFlushCases[] = {
 
 class HalfFlushRule : public testing::TestWithParam<FlushCase> {};
 TEST_P(HalfFlushRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(GetParam().rule, GetParam().c);
+  test::expect_pattern_rule(GetParam().rule, GetParam().c);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, HalfFlushRule, testing::ValuesIn(kHalfFlushCases),
                          [](const testing::TestParamInfo<FlushCase>& i) { return i.param.c.name; });

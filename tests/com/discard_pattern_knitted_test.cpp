@@ -7,10 +7,10 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 // Layout 0: characters 1-4-7, dots 2-5-8, bamboo 3-6-9.
-const RuleCase kGreaterHonoursCases[] = {
+const PatternCase kGreaterHonoursCases[] = {
     {"TiedLayoutsBreakATripleFirst", {"1m 111z 22z 5z", {}, 57, 0}, "1z", 0},
     {"LeadingLayoutKeepsItsTiles", {"1m 2p 111z 22z", {}, 57, 0}, "1z", 20},
     {"AllDistinctNothingProtected", {"147m 258p 369s 12345z", {}, 57, 0, "555p"}, "5p", 10},
@@ -19,14 +19,14 @@ const RuleCase kGreaterHonoursCases[] = {
     {"SecondCopyLast", {"1147m 258p 369s 123z", {}, 57, 0}, "1m", 22},
 };
 
-class GreaterHonoursRule : public testing::TestWithParam<RuleCase> {};
+class GreaterHonoursRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(GreaterHonoursRule, ThrowsFromTheWholeHand) {
-  test::expect_rule(discard_rule_greater_honours_and_knitted_tiles, GetParam());
+  test::expect_pattern_rule(discard_rule_greater_honours_and_knitted_tiles, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GreaterHonoursRule, testing::ValuesIn(kGreaterHonoursCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
-const RuleCase kThirteenOrphansCases[] = {
+const PatternCase kThirteenOrphansCases[] = {
     {"EarlyDoubledHonour", {"19m 19p 19s 112345z 5p", {}, 77, 0}, "1z", 0},
     {"LaterTheHonourPairStays", {"19m 19p 19s 112345z 5p", {}, 77, 0, "", "", "23456m"}, "5p", 21},
     {"TripleFirst", {"19m 19p 19s 1112345z", {}, 77, 0, "", "", "23456m"}, "1z", 10},
@@ -38,12 +38,12 @@ const RuleCase kThirteenOrphansCases[] = {
     {"ThirteenAndThePairNothing", {"119m 19p 19s 1234567z", {}, 77, 0, "", "", "23456m"}, "", 0},
 };
 
-class ThirteenOrphansRule : public testing::TestWithParam<RuleCase> {};
+class ThirteenOrphansRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(ThirteenOrphansRule, ThrowsFromTheWholeHand) {
-  test::expect_rule(discard_rule_thirteen_orphans, GetParam());
+  test::expect_pattern_rule(discard_rule_thirteen_orphans, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ThirteenOrphansRule, testing::ValuesIn(kThirteenOrphansCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 // Taking nothing, both rules give the stage its protected hand back.
 TEST(KnittedRules, GiveWorkingHandBackWhenTheyTakeNothing) {

@@ -7,10 +7,10 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 // Variant 12: dots, the window of ranks 2 to 8.
-const RuleCase kSevenShiftedPairsCases[] = {
+const PatternCase kSevenShiftedPairsCases[] = {
     {"DeadSingleFirstEvenInTheWindow", {"5p 1z 22p", {}, 75, 12, "555p"}, "5p", 0},
     {"SingleHonour", {"3m 1p 1z 22p", {}, 75, 12}, "1z", 10},
     {"SingleOfAnotherSuit", {"3m 1p 22p", {}, 75, 12}, "3m", 11},
@@ -21,15 +21,15 @@ const RuleCase kSevenShiftedPairsCases[] = {
     {"WindowSinglesAndPairsStay", {"5p 33p 44p", {}, 75, 12}, "", 0},
 };
 
-class SevenShiftedPairsRule : public testing::TestWithParam<RuleCase> {};
+class SevenShiftedPairsRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(SevenShiftedPairsRule, TakesByCountThenClass) {
-  test::expect_rule(discard_rule_seven_shifted_pairs, GetParam());
+  test::expect_pattern_rule(discard_rule_seven_shifted_pairs, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SevenShiftedPairsRule, testing::ValuesIn(kSevenShiftedPairsCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 // Target suit characters.
-const RuleCase kNineGatesCases[] = {
+const PatternCase kNineGatesCases[] = {
     {"SingleHonourMostSeen", {"1z 2z 111m 999m", {}, 79, 0, "22z"}, "2z", 0},
     {"OffSuitSinglesFirst", {"5p 66s 111m", {}, 79, 0}, "5p", 10},
     {"HonourPairIsOffSuit", {"11z 111m 999m", {}, 79, 0}, "1z", 10},
@@ -39,20 +39,21 @@ const RuleCase kNineGatesCases[] = {
     {"NothingOutsideTheGates", {"1112345678999m", {}, 79, 0}, "", 0},
 };
 
-class NineGatesRule : public testing::TestWithParam<RuleCase> {};
+class NineGatesRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(NineGatesRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_nine_gates, GetParam());
+  test::expect_pattern_rule(discard_rule_nine_gates, GetParam());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, NineGatesRule, testing::ValuesIn(kNineGatesCases), test::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, NineGatesRule, testing::ValuesIn(kNineGatesCases),
+                         test::pattern_case_name);
 
 TEST(NineGatesRule, GivesTheGatesBackWhenItTakesNothing) {
   auto g = test::com_game();
   test::prepare_pattern(*g, {"1112345678999m", {}, 79, 0});
   discard_rule_nine_gates(*g, test::kSeat);
-  EXPECT_EQ(test::free_tiles(*g), "1m 1m 1m 2m 3m 4m 5m 6m 7m 8m 9m 9m 9m");
+  EXPECT_EQ(test::working_tiles(*g), "1m 1m 1m 2m 3m 4m 5m 6m 7m 8m 9m 9m 9m");
 }
 
-const RuleCase kPureTerminalChowsCases[] = {
+const PatternCase kPureTerminalChowsCases[] = {
     {"SingleHonour", {"1z 5p 123m", {}, 68, 0}, "1z", 0},
     {"OffSuitByCount", {"5p 66s 123m 55m", {}, 68, 0}, "5p", 1},
     {"HonourQuad", {"1111z 123m", {}, 68, 0}, "1z", 2},
@@ -61,12 +62,12 @@ const RuleCase kPureTerminalChowsCases[] = {
     {"PatternRanksStay", {"1223m 789m 55m", {}, 68, 0}, "", 0},
 };
 
-class PureTerminalChowsRule : public testing::TestWithParam<RuleCase> {};
+class PureTerminalChowsRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(PureTerminalChowsRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_pure_terminal_chows, GetParam());
+  test::expect_pattern_rule(discard_rule_pure_terminal_chows, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PureTerminalChowsRule, testing::ValuesIn(kPureTerminalChowsCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 }  // namespace
 }  // namespace kokuhyo

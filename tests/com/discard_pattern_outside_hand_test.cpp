@@ -6,10 +6,10 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 // Seat 1 sits South in an East round: West and North are its plain winds.
-const RuleCase kOutsideHandCases[] = {
+const PatternCase kOutsideHandCases[] = {
     {"PlainWindBeforeOtherHonours", {"123m 99p 1z 2z 3z 5z", {}, 23, 1}, "3z", 100},
     {"PlainWindHeldFourTimes", {"123m 99p 3333z 5z", {}, 23, 1}, "3z", 100},
     {"ThenAnyStrayHonour", {"123m 99p 1z 2z", {}, 23, 1}, "1z", 101},
@@ -28,14 +28,14 @@ const RuleCase kOutsideHandCases[] = {
     {"ThenAnyHonourPair", {"123m 99p 11s 22z 55z", {}, 23, 1}, "2z", 121},
 };
 
-class OutsideHandRule : public testing::TestWithParam<RuleCase> {};
+class OutsideHandRule : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(OutsideHandRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_outside_hand, GetParam());
+  test::expect_pattern_rule(discard_rule_outside_hand, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutsideHandRule, testing::ValuesIn(kOutsideHandCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 }  // namespace
 }  // namespace kokuhyo

@@ -120,7 +120,7 @@ TEST_P(PatternProtectors, KeepWhatTheTargetStillNeeds) {
   for (auto protect : kProtectors) protect(*g, test::kSeat);
   std::vector<int> expected = test::tiles(c.free_tiles);
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(test::free_tiles(*g), test::tiles_name(expected));
+  EXPECT_EQ(test::working_tiles(*g), test::tiles_name(expected));
   EXPECT_EQ(g->com.decision_records[test::kSeat].discard_pattern, c.traced);
   EXPECT_EQ(g->com.discard_candidate_count, 0);
 }

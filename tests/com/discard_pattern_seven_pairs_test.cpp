@@ -7,10 +7,10 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 // The variant is the flavour: 0 none, 1 all simples, 6 middle tiles.
-const RuleCase kSevenPairsCases[] = {
+const PatternCase kSevenPairsCases[] = {
     {"FourPairsLoneHonourFirst", {"11m 33m 55p 77p 1z 5s 9s", {}, 56, 0}, "1z", 200},
     {"FourPairsIsolatedEdgeTileFirst", {"11m 33m 55p 77p 2m 5s 9s", {}, 56, 0}, "9s", 210},
     {"FourPairsSeeOnlyFreeTiles", {"11m 33m 55p 77p 1z 5s", {}, 56, 0, "", "1z"}, "5s", 210},
@@ -34,12 +34,12 @@ const RuleCase kSevenPairsCases[] = {
     {"AllPairsNothing", {"11m 33m 55p 77p 99s 22s 11z", {}, 56, 0}, "", 0},
 };
 
-class SevenPairsRule : public testing::TestWithParam<RuleCase> {};
+class SevenPairsRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(SevenPairsRule, ThrowsALeftoverSingle) {
-  test::expect_rule(discard_rule_seven_pairs, GetParam());
+  test::expect_pattern_rule(discard_rule_seven_pairs, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SevenPairsRule, testing::ValuesIn(kSevenPairsCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 TEST(SevenPairsRule, GivesTheStageHandBackWhenItTakesNothing) {
   auto g = test::com_game();

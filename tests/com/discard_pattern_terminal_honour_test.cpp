@@ -7,9 +7,9 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
-const RuleCase kAllTerminalsCases[] = {
+const PatternCase kAllTerminalsCases[] = {
     {"QuadFirst", {"1111m 5p 9s", {}, 72}, "1m", 0},
     {"DeadSingleBeforeSimples", {"5p 9s 111m 99p", {}, 72, 0, "999s"}, "9s", 1},
     {"SimpleSingles", {"5p 1z 9s 111m", {}, 72}, "5p", 10},
@@ -22,7 +22,7 @@ const RuleCase kAllTerminalsCases[] = {
 };
 
 // Two pungs and four pairs in the first two cases.
-const RuleCase kAllTerminalsAndHonoursCases[] = {
+const PatternCase kAllTerminalsAndHonoursCases[] = {
     {"SimpleEvenFromAPung", {"555m 111p 99p 11s 11z 22z", {}, 63}, "5m", 10},
     {"PungsKeptOnceSimplesAreProtected",
      {"555m 111p 99p 11s 11z 22z", {}, 63, 0, "22z", "555m"},
@@ -33,7 +33,7 @@ const RuleCase kAllTerminalsAndHonoursCases[] = {
     {"OtherSingleMostSeen", {"1z 9m 111p 99s", {}, 63, 0, "9m"}, "9m", 22},
 };
 
-const RuleCase kAllHonoursCases[] = {
+const PatternCase kAllHonoursCases[] = {
     // The collecting plan.
     {"CollectingDeadTileFirst", {"1m 3z 11z", {}, 70, 1, "333z"}, "3z", 0},
     {"CollectingSuitTile", {"111z 22z 5m 3z", {}, 70, 1}, "5m", 1},
@@ -50,32 +50,32 @@ const RuleCase kAllHonoursCases[] = {
     {"SetsKeptDeadTile", {"111z 22z 5m 3z", {}, 70, 0, "333z"}, "3z", 30},
 };
 
-class AllTerminalsRule : public testing::TestWithParam<RuleCase> {};
+class AllTerminalsRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(AllTerminalsRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_all_terminals, GetParam());
+  test::expect_pattern_rule(discard_rule_all_terminals, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AllTerminalsRule, testing::ValuesIn(kAllTerminalsCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
-class AllTerminalsAndHonoursRule : public testing::TestWithParam<RuleCase> {};
+class AllTerminalsAndHonoursRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(AllTerminalsAndHonoursRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_all_terminals_and_honours, GetParam());
+  test::expect_pattern_rule(discard_rule_all_terminals_and_honours, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AllTerminalsAndHonoursRule,
-                         testing::ValuesIn(kAllTerminalsAndHonoursCases), test::case_name);
+                         testing::ValuesIn(kAllTerminalsAndHonoursCases), test::pattern_case_name);
 
-class AllHonoursRule : public testing::TestWithParam<RuleCase> {};
+class AllHonoursRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(AllHonoursRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_all_honours, GetParam());
+  test::expect_pattern_rule(discard_rule_all_honours, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AllHonoursRule, testing::ValuesIn(kAllHonoursCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 TEST(AllHonoursRule, CollectingPlanLeavesThePairsKeptForTheLaterRules) {
   auto g = test::com_game();
   test::prepare_pattern(*g, {"11m 22m 11z 22z 33z 44z 55z", {}, 70, 1});
   discard_rule_all_honours(*g, test::kSeat);
-  EXPECT_EQ(test::free_tiles(*g), "");
+  EXPECT_EQ(test::working_tiles(*g), "");
 }
 
 }  // namespace

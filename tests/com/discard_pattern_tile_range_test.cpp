@@ -6,11 +6,11 @@
 namespace kokuhyo {
 namespace {
 
-using test::RuleCase;
+using test::PatternCase;
 
 struct RangeCase {
   void (*rule)(Game&, int);
-  RuleCase c;
+  PatternCase c;
 };
 
 void PrintTo(const RangeCase& r, std::ostream* os) { *os << r.c.name; }
@@ -30,12 +30,12 @@ const RangeCase kRangeCases[] = {
 
 class TileRangeRules : public testing::TestWithParam<RangeCase> {};
 TEST_P(TileRangeRules, ThrowHonoursThenRanksInTheirOrder) {
-  test::expect_rule(GetParam().rule, GetParam().c);
+  test::expect_pattern_rule(GetParam().rule, GetParam().c);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, TileRangeRules, testing::ValuesIn(kRangeCases),
                          [](const testing::TestParamInfo<RangeCase>& i) { return i.param.c.name; });
 
-const RuleCase kAllGreenCases[] = {
+const PatternCase kAllGreenCases[] = {
     {"GreenQuad", {"6666s 1m", {}, 78}, "6s", 0},
     {"QuadOfTwoStays", {"2222s 1m", {}, 78}, "1m", 20},
     {"SingleRedAtOnce", {"11m 7z", {}, 78}, "7z", 10},
@@ -45,13 +45,14 @@ const RuleCase kAllGreenCases[] = {
     {"GreenTilesStay", {"234s 66s 888s 66z", {}, 78}, "", 0},
 };
 
-class AllGreenRule : public testing::TestWithParam<RuleCase> {};
+class AllGreenRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(AllGreenRule, ThrowsOnlyTilesThatAreNotGreen) {
-  test::expect_rule(discard_rule_all_green, GetParam());
+  test::expect_pattern_rule(discard_rule_all_green, GetParam());
 }
-INSTANTIATE_TEST_SUITE_P(Cases, AllGreenRule, testing::ValuesIn(kAllGreenCases), test::case_name);
+INSTANTIATE_TEST_SUITE_P(Cases, AllGreenRule, testing::ValuesIn(kAllGreenCases),
+                         test::pattern_case_name);
 
-const RuleCase kReversibleCases[] = {
+const PatternCase kReversibleCases[] = {
     {"ReversibleQuad", {"8888p 1m", {}, 41}, "8p", 0},
     {"QuadOfDotOneStays", {"1111p 1m", {}, 41}, "1m", 11},
     {"SingleHonour", {"1m 1z", {}, 41}, "1z", 10},
@@ -69,12 +70,12 @@ const RuleCase kReversibleCases[] = {
     {"OtherReversibleTilesStay", {"123p 88p 456s 99s 55z", {}, 41}, "", 0},
 };
 
-class ReversibleTilesRule : public testing::TestWithParam<RuleCase> {};
+class ReversibleTilesRule : public testing::TestWithParam<PatternCase> {};
 TEST_P(ReversibleTilesRule, TakesByTheFirstCaseThatFinds) {
-  test::expect_rule(discard_rule_reversible_tiles, GetParam());
+  test::expect_pattern_rule(discard_rule_reversible_tiles, GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ReversibleTilesRule, testing::ValuesIn(kReversibleCases),
-                         test::case_name);
+                         test::pattern_case_name);
 
 }  // namespace
 }  // namespace kokuhyo

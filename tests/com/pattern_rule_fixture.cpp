@@ -35,7 +35,7 @@ void prepare_pattern(Game& g, const PatternSetup& setup) {
   g.com.decision_records[kSeat].discard_case = 0;
 }
 
-void expect_rule(void (*rule)(Game&, int), const RuleCase& c, int recorded) {
+void expect_pattern_rule(void (*rule)(Game&, int), const PatternCase& c, int recorded) {
   auto g = com_game();
   prepare_pattern(*g, c.setup);
   rule(*g, kSeat);
@@ -55,6 +55,6 @@ std::string candidates(const Game& g) {
                        g.com.discard_candidates.begin() + g.com.discard_candidate_count));
 }
 
-std::string free_tiles(const Game& g) { return tiles_name(concealed_tiles(g.com.working_hand)); }
+std::string working_tiles(const Game& g) { return tiles_name(concealed_tiles(g.com.working_hand)); }
 
 }  // namespace kokuhyo::test

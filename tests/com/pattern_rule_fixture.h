@@ -31,7 +31,7 @@ void prepare_pattern(Game& g, const PatternSetup& setup);
 
 // One case of a rule: the seat as it stands, the tiles the rule takes (in
 // the notation, "" for none) and the case it records.
-struct RuleCase {
+struct PatternCase {
   const char* name;
   PatternSetup setup;
   const char* taken;
@@ -41,18 +41,18 @@ struct RuleCase {
 // Runs rule on the case's seat and checks the candidates, the case and the
 // pattern recorded (recorded, or the target when 0; nothing when the rule
 // takes nothing).
-void expect_rule(void (*rule)(Game&, int), const RuleCase& c, int recorded = 0);
+void expect_pattern_rule(void (*rule)(Game&, int), const PatternCase& c, int recorded = 0);
 
-inline void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
 
 // The case's name, for the parameterised tests.
-inline std::string case_name(const testing::TestParamInfo<RuleCase>& info) {
+inline std::string pattern_case_name(const testing::TestParamInfo<PatternCase>& info) {
   return info.param.name;
 }
 
 // The candidates appended, in the notation ("" for none).
 std::string candidates(const Game& g);
 // The tiles 1..48 left in working_hand, ascending, in the notation.
-std::string free_tiles(const Game& g);
+std::string working_tiles(const Game& g);
 
 }  // namespace kokuhyo::test
