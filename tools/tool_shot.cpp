@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "shell/headless.h"
+#include "table/table_renderer.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_play_player.h"
 
@@ -22,7 +23,8 @@ constexpr const char* kUsage =
     "            [--after FILE] --out FILE.png\n"
     "COND: comma-separated terms that must all hold after a frame: scene=N, tick=N (at least),\n"
     "melds=N and river=N (every seat has at least N melds / discards in its river),\n"
-    "meldseats=N (at least N seats have declared a meld),\n"
+    "meldseats=N (at least N seats have declared a meld), hover=1 (the player's target shows\n"
+    "its tiles on hover),\n"
     "patterns=N (at least N patterns scored), flowers=N (some seat shows at least N flowers)";
 
 bool read_text(const std::string& path, std::string* out) {
@@ -74,6 +76,13 @@ std::optional<Condition> parse_term(const std::string& term) {
       int seats = 0;
       for (int s = 0; s < kSeats; ++s) seats += melds_of(g.table, s) > 0 ? 1 : 0;
       return seats >= n;
+    });
+  }
+  if (name == "hover") {
+    // The player's target is one whose strip entry shows its tiles.
+    return Condition([n](const Game& g) {
+      const bool shows = target_hover_tiles(g.com.target_pattern[0], g.com.target_param[0])[0] != 0;
+      return shows == (n != 0);
     });
   }
   if (name == "patterns") {
