@@ -1,6 +1,6 @@
 // The cost of painting the table: a busy table (four melds on every side,
-// full rivers and racks, open hands, every notice and the full wall panel)
-// and the same table with the pattern list of the win display on top.
+// full rivers and racks, open hands, every notice), with and without the
+// full wall panel, and the same table with the win display's pattern list.
 #include <benchmark/benchmark.h>
 
 #include "shell/headless.h"
@@ -21,14 +21,21 @@ std::unique_ptr<Game> busy_game(int kind) {
   return g;
 }
 
+// Arguments: the kind of the four melds on every side, and the wall panel
+// (key X) shown or not.
 void BM_DrawBusyTable(benchmark::State& state) {
   auto g = busy_game(static_cast<int>(state.range(0)));
+  g->settings.options.show_wall = static_cast<int>(state.range(1));
   for (auto _ : state) {
     draw_table(*g);
     benchmark::DoNotOptimize(g->shell.back_buffer.pixels.data());
   }
 }
-BENCHMARK(BM_DrawBusyTable)->Arg(kMeldChow)->Arg(kMeldMeldedKong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawBusyTable)
+    ->Args({kMeldChow, 0})
+    ->Args({kMeldMeldedKong, 0})
+    ->Args({kMeldMeldedKong, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WinDisplayFrame(benchmark::State& state) {
   auto g = busy_game(kMeldPung);
