@@ -1,6 +1,7 @@
-// The cost of the match flow: a whole match played headless (the table
-// renderer not yet drawing), the heaviest input handler (the player's discard
-// with the four target refreshes) and a player's-turn frame with the advice.
+// The cost of the match flow: a whole match played headless, without drawing
+// (the game logic alone) and with every frame drawn, the heaviest input
+// handler (the player's discard with the four target refreshes) and a
+// player's-turn frame with the advice.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -66,10 +67,12 @@ void play_to_player_turn(HeadlessGame& h, int turns) {
   }
 }
 
+// Argument: 0 without drawing, 1 with every frame drawn.
 void BM_WholeMatch(benchmark::State& state) {
   std::uint32_t seed = 1;
   for (auto _ : state) {
     HeadlessGame h(seed++, scratch_dir());
+    h.set_drawing(state.range(0) != 0);
     Game& g = h.game();
     h.frames(1);
     act(h);  // the title
@@ -85,7 +88,7 @@ void BM_WholeMatch(benchmark::State& state) {
   }
   std::filesystem::remove_all(scratch_dir());
 }
-BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The state an input handler or a frame changes, restored between runs.
 struct Snapshot {

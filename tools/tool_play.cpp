@@ -76,11 +76,12 @@ std::string dump_state(const Game& g) {
                   std::to_string(t.discarder_seat) + "\n";
   for (int seat = 0; seat < kSeats; ++seat) {
     s += "  seat " + std::to_string(seat) + " hand";
-    for (int v : t.seat_hands[seat]) s += " " + std::to_string(v);
+    // Appended piece by piece: GCC 12 warns falsely on " " + to_string.
+    for (int v : t.seat_hands[seat]) s.append(" ").append(std::to_string(v));
     s += " | melds";
-    for (int m : t.seat_melds[seat]) s += " " + std::to_string(m);
+    for (int m : t.seat_melds[seat]) s.append(" ").append(std::to_string(m));
     s += " | river " + std::to_string(t.river_counts[seat]) + " | flags";
-    for (int f : t.call_flags[seat]) s += " " + std::to_string(f);
+    for (int f : t.call_flags[seat]) s.append(" ").append(std::to_string(f));
     s += " | score " + std::to_string(t.seat_scores[seat]) + "\n";
   }
   return s;
@@ -114,13 +115,14 @@ int run_play(const std::vector<std::string>& args) {
   std::string error;
   auto flags = parse_flags(args, &error);
   if (!flags) {
-    std::fprintf(stderr, "play: %s\nusage: play --seed S --matches N [--check] [--timing]\n", error.c_str());
+    std::fprintf(stderr, "play: %s\nusage: play --seed S --matches N [--check] [--timing] [--no-draw]\n", error.c_str());
     return 2;
   }
   const unsigned seed = flags->count("seed") ? std::strtoul((*flags)["seed"].c_str(), nullptr, 10) : 1;
   const int matches = flags->count("matches") ? std::atoi((*flags)["matches"].c_str()) : 1;
   const bool check = flags->count("check") != 0;
   const bool timing = flags->count("timing") != 0;
+  const bool drawing = flags->count("no-draw") == 0;
   Worst worst;
   const auto data = std::filesystem::temp_directory_path() /
                     ("kokuhyo-play-" + std::to_string(getpid()) + "-" + std::to_string(seed));
@@ -131,6 +133,7 @@ int run_play(const std::vector<std::string>& args) {
   int status = 0;
   try {
     HeadlessGame h(seed, data.string());
+    h.set_drawing(drawing);
     AutoPlayer player(seed);
     PlayChecker checker;
     Game& g = h.game();

@@ -32,6 +32,10 @@ void HeadlessGame::frames(int n) {
   }
 }
 
+void HeadlessGame::set_drawing(bool on) {
+  game_->shell.back_buffer = on ? Surface(kScreenWidth, kScreenHeight, kWhite) : Surface();
+}
+
 bool HeadlessGame::save_png(const std::string& path, std::string* error) const {
   return kokuhyo::save_png(game_->shell.back_buffer, path, error);
 }

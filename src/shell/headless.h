@@ -31,6 +31,10 @@ class HeadlessGame {
   void key(Key k) { key_down(*game_, k); }
 
   const Surface& back_buffer() const { return game_->shell.back_buffer; }
+  // With drawing off the back buffer is empty, so every blit and text clips
+  // to nothing: whole matches run at the speed of the game logic alone.
+  // Nothing the game decides reads the picture, so a run plays the same.
+  void set_drawing(bool on);
   bool save_png(const std::string& path, std::string* error = nullptr) const;
   const std::vector<std::string>& sounds() const { return sounds_; }
   void clear_sounds() { sounds_.clear(); }
