@@ -58,7 +58,7 @@ shot exhaustive-draw "scene=600,tick=30" "" 600000 || status=1
 shot wall-panel "river=8" "key X" || status=1
 shot open-hands "river=8" "key Z" || status=1
 shot call-window "scene=560" $'move 400 450\nright' || status=1
-shot target-strip-hover "scene=210,hover=1" "move 140 625" 100000 "1 2 3" || status=1
+shot target-strip-hover "scene=210,hover=1,popup=0" "move 140 625" 100000 "1 2 3" || status=1
 # Melds on all four sides at once are rare: one seed known to reach them.
 if [ -n "${TABLE_SHOTS_ALL_SIDES:-}" ]; then
   shot melds-on-every-side "melds=1" "" 1500000 61 || status=1

@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "COND: comma-separated terms that must all hold after a frame: scene=N, tick=N (at least),\n"
     "melds=N and river=N (every seat has at least N melds / discards in its river),\n"
     "meldseats=N (at least N seats have declared a meld), hover=1 (the player's target shows\n"
-    "its tiles on hover),\n"
+    "its tiles on hover), popup=N (the action or call window is open, 1, or shut, 0),\n"
     "patterns=N (at least N patterns scored), flowers=N (some seat shows at least N flowers)";
 
 bool read_text(const std::string& path, std::string* out) {
@@ -84,6 +84,9 @@ std::optional<Condition> parse_term(const std::string& term) {
       const bool shows = target_hover_tiles(g.com.target_pattern[0], g.com.target_param[0])[0] != 0;
       return shows == (n != 0);
     });
+  }
+  if (name == "popup") {
+    return Condition([n](const Game& g) { return g.table.action_popup_open == n; });
   }
   if (name == "patterns") {
     return Condition([n](const Game& g) {
