@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # PNGs of the table in the states worth looking at, each from a seeded match
 # that the automatic player of `kokuhyo-tool play` plays through the input
-# handlers until the table reaches the state: the deal, the first turn, the
-# middle of a hand with melds on three sides, a win display with a long
-# pattern list, a hand result, an exhaustive draw, the wall panel (key X),
-# the open COM hands (key Z), the call window and the target strip with the
-# tiles of the target under the pointer; with TABLE_SHOTS_ALL_SIDES
-# set also melds on all four sides (a long search).
+# handlers until the table reaches the state: the deal (its backs, then the
+# hands dealt), the first turn, the middle of a hand with melds on three
+# sides, a win display with a long pattern list, a hand result, an
+# exhaustive draw, the wall panel (key X), the open COM hands (key Z), the
+# call window and the target strip with the tiles of the target under the
+# pointer; with TABLE_SHOTS_ALL_SIDES set also melds on all four sides.
 #
 # The support options are on (discard advice of the first character, the
 # target strip, the score plate with flowers, grey discards from the draw,
@@ -49,6 +49,8 @@ shot() {
 }
 
 status=0
+# Twenty frames into the deal: six groups of four dealt, every tile a back.
+shot dealing "scene=40,tick=40" "frames 20" || status=1
 shot deal "scene=50" || status=1
 shot first-turn "scene=210" || status=1
 shot mid-hand "meldseats=3,river=8" || status=1
@@ -59,7 +61,8 @@ shot wall-panel "river=8" "key X" || status=1
 shot open-hands "river=8" "key Z" || status=1
 shot call-window "scene=560" $'move 400 450\nright' || status=1
 shot target-strip-hover "scene=210,hover=1,popup=0" "move 140 625" 100000 "1 2 3" || status=1
-# Melds on all four sides at once are rare: one seed known to reach them.
+# Melds on all four sides at once are rare: one seed known to reach them
+# (about a minute of play).
 if [ -n "${TABLE_SHOTS_ALL_SIDES:-}" ]; then
   shot melds-on-every-side "melds=1" "" 1500000 61 || status=1
 fi
