@@ -6,7 +6,7 @@ namespace {
 
 constexpr ToolCommand kCommands[] = {
     {"shot", "shot --seed N [--data DIR] [--script FILE] [--play --until COND] [--after FILE] --out FILE.png", &run_shot},
-    {"play", "play --seed S --matches N [--check] [--timing]", &run_play},
+    {"play", "play --seed S --matches N [--check] [--timing] [--no-draw] [--frame-digest]", &run_play},
     {"ranking", "ranking --out FILE.png [--places C:S,C:S,C:S,C:S]", &run_ranking},
     {"distance", "distance [--assets DIR] < JSON lines of hand and melds", &run_distance},
     {"sheets", "sheets DIR", &run_sheets},

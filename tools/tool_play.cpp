@@ -1,6 +1,7 @@
 // kokuhyo-tool play: whole matches headless, seat 0 played through the input
 // handlers, the invariants checked after every frame, and a digest of the run
-// that depends only on the seed and the game's behaviour.
+// that depends only on the seed and the game's behaviour; optionally a second
+// digest of every frame's back buffer, which changes with anything drawn.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,12 @@ struct Digest {
     }
   }
 };
+
+std::uint64_t pixel_hash(const Surface& s) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (Pixel p : s.pixels) h = (h ^ p) * 1099511628211ull;
+  return h;
+}
 
 // The scenes of a hand, from the first draw to the hand result.
 bool in_hand_scene(int scene) { return scene >= 200 && scene <= 930; }
@@ -115,7 +122,8 @@ int run_play(const std::vector<std::string>& args) {
   std::string error;
   auto flags = parse_flags(args, &error);
   if (!flags) {
-    std::fprintf(stderr, "play: %s\nusage: play --seed S --matches N [--check] [--timing] [--no-draw]\n", error.c_str());
+    std::fprintf(stderr, "play: %s\nusage: play --seed S --matches N [--check] [--timing] [--no-draw] [--frame-digest]\n",
+                 error.c_str());
     return 2;
   }
   const unsigned seed = flags->count("seed") ? std::strtoul((*flags)["seed"].c_str(), nullptr, 10) : 1;
@@ -123,12 +131,14 @@ int run_play(const std::vector<std::string>& args) {
   const bool check = flags->count("check") != 0;
   const bool timing = flags->count("timing") != 0;
   const bool drawing = flags->count("no-draw") == 0;
+  const bool frame_digest = flags->count("frame-digest") != 0;
   Worst worst;
   const auto data = std::filesystem::temp_directory_path() /
                     ("kokuhyo-play-" + std::to_string(getpid()) + "-" + std::to_string(seed));
   std::filesystem::remove_all(data);
   const auto started = std::chrono::steady_clock::now();
   Digest digest;
+  Digest frames_drawn;
   long long frames = 0;
   int status = 0;
   try {
@@ -164,6 +174,7 @@ int run_play(const std::vector<std::string>& args) {
         const int scene = g.shell.scene_id;
         digest.add(scene * 100000LL + g.shell.scene_tick);
         digest.add(g.table.wall_count);
+        if (frame_digest) frames_drawn.add(static_cast<long long>(pixel_hash(g.shell.back_buffer)));
         if (scene != last_scene) {
           if (scene == kSceneHandResult) {
             ++tally.hands;
@@ -226,6 +237,7 @@ int run_play(const std::vector<std::string>& args) {
   std::printf("digest %016llx: %d matches, %lld frames, %s, %.1f s\n",
               static_cast<unsigned long long>(digest.h), matches, frames,
               status == 0 ? "0 violations" : "stopped at a violation", seconds);
+  if (frame_digest) std::printf("frames %016llx\n", static_cast<unsigned long long>(frames_drawn.h));
   if (timing) {
     std::printf("worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n", worst.frame_us,
                 worst.frame_scene, worst.input_us, worst.input_scene);

@@ -4,9 +4,25 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace kokuhyo {
+
+namespace {
+
+// One raster operation over `rows` rows of n pixels. The source and the
+// destination never share pixels (a blit within one surface takes the
+// memmove path), which lets the compiler vectorise the And and Or loops.
+template <class Op>
+void combine_rows(Pixel* __restrict d, size_t d_stride, const Pixel* __restrict s, size_t s_stride,
+                  int n, int rows, Op op) {
+  for (int y = 0; y < rows; ++y, d += d_stride, s += s_stride) {
+    for (int i = 0; i < n; ++i) d[i] = op(d[i], s[i]);
+  }
+}
+
+}  // namespace
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
           int sy, Rop rop) {
@@ -21,20 +37,34 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   int y1 = std::min({h, src.height - sy, dst.height - dy});
   if (x0 >= x1 || y0 >= y1) return;
   const int n = x1 - x0;
-  for (int y = y0; y < y1; ++y) {
-    const Pixel* s = &src.pixels[static_cast<size_t>(sy + y) * src.width + sx + x0];
-    Pixel* d = &dst.pixels[static_cast<size_t>(dy + y) * dst.width + dx + x0];
-    switch (rop) {
-      case Rop::Copy:
-        std::copy(s, s + n, d);
-        break;
-      case Rop::And:
-        for (int i = 0; i < n; ++i) d[i] &= s[i];
-        break;
-      case Rop::Or:
-        for (int i = 0; i < n; ++i) d[i] |= s[i];
-        break;
+  const int rows = y1 - y0;
+  const size_t s_stride = static_cast<size_t>(src.width);
+  const size_t d_stride = static_cast<size_t>(dst.width);
+  const Pixel* s = src.pixels.data() + static_cast<size_t>(sy + y0) * s_stride + sx + x0;
+  Pixel* d = dst.pixels.data() + static_cast<size_t>(dy + y0) * d_stride + dx + x0;
+  if (&src == &dst) {
+    // Rows are taken top to bottom, each row as a whole.
+    for (int y = 0; y < rows; ++y, d += d_stride, s += s_stride) {
+      switch (rop) {
+        case Rop::Copy: std::memmove(d, s, static_cast<size_t>(n) * sizeof(Pixel)); break;
+        case Rop::And:
+          for (int i = 0; i < n; ++i) d[i] &= s[i];
+          break;
+        case Rop::Or:
+          for (int i = 0; i < n; ++i) d[i] |= s[i];
+          break;
+      }
     }
+    return;
+  }
+  switch (rop) {
+    case Rop::Copy:
+      for (int y = 0; y < rows; ++y, d += d_stride, s += s_stride) {
+        std::memcpy(d, s, static_cast<size_t>(n) * sizeof(Pixel));
+      }
+      break;
+    case Rop::And: combine_rows(d, d_stride, s, s_stride, n, rows, [](Pixel a, Pixel b) { return a & b; }); break;
+    case Rop::Or: combine_rows(d, d_stride, s, s_stride, n, rows, [](Pixel a, Pixel b) { return a | b; }); break;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/surface.h"
 #include "support/temp_dir.h"
 
@@ -65,6 +67,30 @@ TEST(Blit, MaskedSpriteGivesTheImageWhereTheMaskIsBlack) {
   EXPECT_EQ(dst.at(2, 0), rgb(200, 100, 52));
   EXPECT_EQ(dst.at(3, 0), kWhite);
 }
+
+// A blit within one surface takes its rows top to bottom, each row whole: a
+// block moved down repeats its first row, a row moved right keeps its pixels.
+struct SelfCase {
+  int w, h;
+  int dx, dy, bw, bh;
+  std::vector<Pixel> after;  // pixel values of the numbered surface, row-major
+};
+
+class BlitWithinOneSurface : public ::testing::TestWithParam<SelfCase> {};
+
+TEST_P(BlitWithinOneSurface, TakesRowsTopToBottomEachRowWhole) {
+  const SelfCase c = GetParam();
+  Surface s(c.w, c.h);
+  for (int i = 0; i < c.w * c.h; ++i) s.pixels[i] = static_cast<Pixel>(i + 1);
+  blit(s, c.dx, c.dy, c.bw, c.bh, s, 0, 0);
+  EXPECT_EQ(s.pixels, c.after);
+  EXPECT_EQ(s.source_clips, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlitWithinOneSurface,
+                         ::testing::Values(SelfCase{1, 4, 0, 1, 1, 3, {1, 1, 1, 1}},     // down, overlapping
+                                           SelfCase{4, 1, 1, 0, 3, 1, {1, 1, 2, 3}},     // right, overlapping
+                                           SelfCase{2, 4, 0, 2, 2, 2, {1, 2, 3, 4, 1, 2, 3, 4}}));  // apart
 
 TEST(Png, RoundTrip) {
   test::TempDir dir;
