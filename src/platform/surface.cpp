@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,17 @@
 namespace kokuhyo {
 
 namespace {
+
+Pixel* row_of(Surface& s, int y) { return s.pixels.data() + static_cast<size_t>(y) * s.width; }
+
+// Copies pixels [x0, x1) of a pattern row: row[x] = block_row[x % w].
+void lay_pattern_span(Pixel* row, const Pixel* block_row, int w, int x0, int x1) {
+  for (int x = x0; x < x1;) {
+    const int n = std::min(x1, (x / w + 1) * w) - x;
+    std::memcpy(row + x, block_row + x % w, static_cast<size_t>(n) * sizeof(Pixel));
+    x += n;
+  }
+}
 
 // One raster operation over `rows` rows of n pixels. The source and the
 // destination never share pixels (a blit within one surface takes the
@@ -38,6 +50,7 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   if (x0 >= x1 || y0 >= y1) return;
   const int n = x1 - x0;
   const int rows = y1 - y0;
+  if (dst.pattern.src) note_written(dst, dx + x0, dx + x1, dy + y0, dy + y1);
   const size_t s_stride = static_cast<size_t>(src.width);
   const size_t d_stride = static_cast<size_t>(dst.width);
   const Pixel* s = src.pixels.data() + static_cast<size_t>(sy + y0) * s_stride + sx + x0;
@@ -71,9 +84,57 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 void fill_rect(Surface& dst, int x, int y, int w, int h, Pixel p) {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = std::min(dst.width, x + w), y1 = std::min(dst.height, y + h);
+  if (x0 >= x1 || y0 >= y1) return;
+  if (dst.pattern.src) note_written(dst, x0, x1, y0, y1);
   for (int yy = y0; yy < y1; ++yy) {
     Pixel* d = &dst.pixels[static_cast<size_t>(yy) * dst.width];
     std::fill(d + x0, d + x1, p);
+  }
+}
+
+void note_written(Surface& s, int x0, int x1, int y0, int y1) {
+  if (!s.pattern.src || x0 >= x1 || y0 >= y1) return;
+  const int first = x0 / Surface::kSpanPixels, last = (x1 - 1) / Surface::kSpanPixels;
+  const std::uint64_t spans = (~std::uint64_t{0} >> (63 - (last - first))) << first;
+  for (int y = y0; y < y1; ++y) s.written_spans[y] |= spans;
+}
+
+void fill_pattern(Surface& dst, const Surface& src, int sx, int sy, int w, int h) {
+  if (dst.empty() || w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx + w > src.width || sy + h > src.height) {
+    return;
+  }
+  const Surface::Pattern pattern{&src, sx, sy, w, h};
+  const bool laid = dst.pattern == pattern && dst.written_spans.size() == static_cast<size_t>(dst.height);
+  for (int y = 0; y < dst.height; ++y) {
+    Pixel* row = row_of(dst, y);
+    const Pixel* block_row = src.pixels.data() + static_cast<size_t>(sy + y % h) * src.width + sx;
+    if (!laid) {
+      // Below the first rows of blocks a row is a copy of the one a block
+      // higher, still in cache.
+      if (y >= h) {
+        std::memcpy(row, row_of(dst, y - h), static_cast<size_t>(dst.width) * sizeof(Pixel));
+      } else {
+        lay_pattern_span(row, block_row, w, 0, dst.width);
+      }
+      continue;
+    }
+    // Each run of written spans is laid again in one pass.
+    std::uint64_t spans = dst.written_spans[y];
+    while (spans != 0) {
+      const int first = std::countr_zero(spans);
+      const int run = std::countr_one(spans >> first);
+      const int x0 = first * Surface::kSpanPixels;
+      const int x1 = std::min(dst.width, (first + run) * Surface::kSpanPixels);
+      lay_pattern_span(row, block_row, w, x0, x1);
+      spans = run + first >= 64 ? 0 : spans & (~std::uint64_t{0} << (first + run));
+    }
+  }
+  if (dst.width <= Surface::kMaxPatternWidth) {
+    dst.pattern = pattern;
+    dst.written_spans.assign(static_cast<size_t>(dst.height), 0);
+  } else {
+    dst.pattern = {};
+    dst.written_spans.clear();
   }
 }
 
@@ -129,6 +190,8 @@ bool load_png(const std::string& path, Surface* out, std::string* error) {
   out->width = static_cast<int>(image.width);
   out->height = static_cast<int>(image.height);
   out->pixels = std::move(buf);
+  out->pattern = {};
+  out->written_spans.clear();
   return true;
 }
 

@@ -26,6 +26,19 @@ struct Surface {
   // surface (a wrong cell); drawing tests assert it stays 0.
   long long source_clips = 0;
 
+  // The repeated block that fill_pattern last laid; src null when none.
+  struct Pattern {
+    const Surface* src = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const Pattern&, const Pattern&) = default;
+  };
+  // While `pattern` is set the surface holds it everywhere except in the
+  // spans written since: bit k of written_spans[y] covers pixels
+  // 16k..16k+15 of row y. blit, fill_rect and set keep the record; code that
+  // writes `pixels` itself calls note_written.
+  Pattern pattern;
+  std::vector<std::uint64_t> written_spans;
+
   Surface() = default;
   Surface(int w, int h, Pixel fill = kBlack)
       : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
@@ -39,9 +52,24 @@ struct Surface {
     return contains(x, y) ? pixels[static_cast<size_t>(y) * width + x] : kBlack;
   }
   void set(int x, int y, Pixel p) {
-    if (contains(x, y)) pixels[static_cast<size_t>(y) * width + x] = p;
+    if (!contains(x, y)) return;
+    pixels[static_cast<size_t>(y) * width + x] = p;
+    if (pattern.src) written_spans[y] |= std::uint64_t{1} << (x / kSpanPixels);
   }
+
+  static constexpr int kSpanPixels = 16;
+  // The widest surface whose written spans fit one word per row.
+  static constexpr int kMaxPatternWidth = 64 * kSpanPixels;
 };
+
+// Records that the pixels [x0, x1) x [y0, y1), already clipped to s, were
+// written other than by blit, fill_rect or set.
+void note_written(Surface& s, int x0, int x1, int y0, int y1);
+
+// Fills the whole of dst with the w x h block at (sx, sy) of src, which must
+// lie within src, repeated from dst's top-left corner. When dst already
+// holds that pattern it lays only the spans written since.
+void fill_pattern(Surface& dst, const Surface& src, int sx, int sy, int w, int h);
 
 // Raster operations of blit: dst = src, dst &= src, dst |= src.
 enum class Rop { Copy, And, Or };

@@ -163,6 +163,7 @@ void TextRenderer::draw_text(Surface& dst, int x, int y, std::string_view utf8) 
     for (int row = std::max(0, -y); row < kCellHeight && y + row < dst.height && x0 < x1; ++row) {
       const Pixel* src = px.data() + row * cell;
       std::copy(src + x0, src + x1, dst.pixels.begin() + static_cast<ptrdiff_t>(y + row) * dst.width + pen + x0);
+      note_written(dst, pen + x0, pen + x1, y + row, y + row + 1);
     }
     pen += cell;
   }

@@ -18,17 +18,15 @@ bool inside_sheet(const Surface& sheet, const SheetCell& c) {
 void draw_background(Game& g, int variant) {
   if (variant != 0 && variant != 1) return;
   const SheetCell cloth = cloth_cell(variant);
+  const Surface& sheet = g.assets->sheet(cloth.bitmap_id);
   Surface& bb = g.shell.back_buffer;
-  // The cells tile the screen exactly, so every row of cells is a copy of the
-  // first. Copying whole screen rows from the first row of cells, still in
-  // cache, costs far less than a hundred narrow cell copies.
-  const bool rows_repeat = inside_sheet(g.assets->sheet(cloth.bitmap_id), cloth) &&
-                           bb.width == cloth.w * kClothColumns && bb.height == cloth.h * kClothRows;
+  // When the cells tile the back buffer exactly it is one repeated pattern,
+  // and a frame that starts from it lays again only what was drawn over it.
+  if (inside_sheet(sheet, cloth) && bb.width == cloth.w * kClothColumns && bb.height == cloth.h * kClothRows) {
+    fill_pattern(bb, sheet, cloth.x, cloth.y, cloth.w, cloth.h);
+    return;
+  }
   for (int row = 0; row < kClothRows; ++row) {
-    if (rows_repeat && row > 0) {
-      blit(bb, 0, cloth.h * row, bb.width, cloth.h, bb, 0, 0);
-      continue;
-    }
     for (int column = 0; column < kClothColumns; ++column) put_cell(g, cloth, cloth.w * column, cloth.h * row);
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/surface.h"
@@ -91,6 +92,90 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlitWithinOneSurface,
                          ::testing::Values(SelfCase{1, 4, 0, 1, 1, 3, {1, 1, 1, 1}},     // down, overlapping
                                            SelfCase{4, 1, 1, 0, 3, 1, {1, 1, 2, 3}},     // right, overlapping
                                            SelfCase{2, 4, 0, 2, 2, 2, {1, 2, 3, 4, 1, 2, 3, 4}}));  // apart
+
+// The pattern: a 5 x 3 block (not a divisor of the surface) at (2, 1) of a
+// numbered source, so each laid pixel tells where it came from.
+constexpr int kBlockX = 2, kBlockY = 1, kBlockW = 5, kBlockH = 3;
+
+::testing::AssertionResult holds_pattern(const Surface& s, const Surface& src) {
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) {
+      if (s.at(x, y) != src.at(kBlockX + x % kBlockW, kBlockY + y % kBlockH)) {
+        return ::testing::AssertionFailure() << "not the pattern at (" << x << ", " << y << ")";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct PatternCase {
+  const char* name;
+  int width, height;
+  void (*write)(Surface& s, const Surface& other);  // between two fills
+};
+
+class FillPattern : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(FillPattern, HoldsThePatternEverywhereAfterAnyWrite) {
+  const PatternCase c = GetParam();
+  const Surface src = numbered(10, 10), other = numbered(40, 40);
+  Surface s(c.width, c.height, kMagenta);
+  fill_pattern(s, src, kBlockX, kBlockY, kBlockW, kBlockH);
+  EXPECT_TRUE(holds_pattern(s, src));
+  c.write(s, other);
+  fill_pattern(s, src, kBlockX, kBlockY, kBlockW, kBlockH);
+  EXPECT_TRUE(holds_pattern(s, src));
+  EXPECT_EQ(s.source_clips, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillPattern,
+    ::testing::Values(
+        PatternCase{"Nothing", 37, 11, [](Surface&, const Surface&) {}},
+        PatternCase{"Blit", 37, 11, [](Surface& s, const Surface& o) { blit(s, 13, 2, 20, 7, o, 0, 0); }},
+        PatternCase{"BlitAcrossTheLastSpan", 37, 11, [](Surface& s, const Surface& o) { blit(s, 30, 0, 20, 20, o, 0, 0); }},
+        PatternCase{"MaskedBlit", 37, 11,
+                    [](Surface& s, const Surface& o) {
+                      blit(s, 1, 1, 9, 9, o, 3, 3, Rop::And);
+                      blit(s, 17, 1, 9, 9, o, 3, 3, Rop::Or);
+                    }},
+        PatternCase{"FillRect", 37, 11, [](Surface& s, const Surface&) { fill_rect(s, -5, 4, 100, 2, kWhite); }},
+        PatternCase{"Set", 37, 11, [](Surface& s, const Surface&) { s.set(36, 10, kWhite); }},
+        PatternCase{"NoteWritten", 37, 11,
+                    [](Surface& s, const Surface&) {
+                      s.pixels[5 * 37 + 20] = kWhite;
+                      note_written(s, 20, 21, 5, 6);
+                    }},
+        PatternCase{"WholeSurface", 1024, 3, [](Surface& s, const Surface&) { fill_rect(s, 0, 0, 1024, 3, kWhite); }},
+        PatternCase{"TooWideToTrack", 1100, 3,
+                    [](Surface& s, const Surface&) { fill_rect(s, 1050, 1, 30, 1, kWhite); }}),
+    [](const ::testing::TestParamInfo<PatternCase>& i) { return std::string(i.param.name); });
+
+TEST(FillPattern, AnotherBlockIsLaidEverywhere) {
+  const Surface src = numbered(10, 10);
+  Surface s(23, 9);
+  fill_pattern(s, src, 0, 0, 4, 4);
+  fill_pattern(s, src, kBlockX, kBlockY, kBlockW, kBlockH);
+  EXPECT_TRUE(holds_pattern(s, src));
+}
+
+TEST(FillPattern, ABlockOutsideItsSourceLaysNothing) {
+  const Surface src = numbered(10, 10);
+  Surface s(8, 8, kMagenta);
+  fill_pattern(s, src, 8, 0, 5, 5);
+  EXPECT_EQ(s.pixels, std::vector<Pixel>(64, kMagenta));
+}
+
+TEST(FillPattern, LaysEverythingOverAnImageLoadedInto) {
+  test::TempDir dir;
+  ASSERT_TRUE(save_png(Surface(12, 6, kWhite), dir.file("white.png")));
+  const Surface src = numbered(10, 10);
+  Surface s(12, 6);
+  fill_pattern(s, src, kBlockX, kBlockY, kBlockW, kBlockH);
+  ASSERT_TRUE(load_png(dir.file("white.png"), &s));
+  fill_pattern(s, src, kBlockX, kBlockY, kBlockW, kBlockH);
+  EXPECT_TRUE(holds_pattern(s, src));
+}
 
 TEST(Png, RoundTrip) {
   test::TempDir dir;
