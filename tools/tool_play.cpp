@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 
@@ -42,18 +43,47 @@ std::uint64_t pixel_hash(const Surface& s) {
 // The scenes of a hand, from the first draw to the hand result.
 bool in_hand_scene(int scene) { return scene >= 200 && scene <= 930; }
 
-// The slowest frame step and the slowest input handler of the hands of the
-// run (times are reported, never digested).
-struct Worst {
-  double frame_us = 0;
-  int frame_scene = 0;
-  double input_us = 0;
-  int input_scene = 0;
+double thread_cpu_us() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Both clocks of one measurement: the wall clock also counts whatever else
+// runs on the machine, the thread's CPU time only the work itself.
+struct Stopwatch {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  double cpu = thread_cpu_us();
+  double wall_us() const {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall).count();
+  }
+  double cpu_us() const { return thread_cpu_us() - cpu; }
 };
 
-double micros_since(std::chrono::steady_clock::time_point t) {
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t).count();
-}
+struct Slowest {
+  double us = 0;
+  int scene = 0;
+  void offer(double v, int s) {
+    if (v > us) {
+      us = v;
+      scene = s;
+    }
+  }
+};
+
+// The slowest frame step and the slowest input handler of the hands of the
+// run by each clock (times are reported, never digested).
+struct Worst {
+  Slowest frame_wall, frame_cpu, input_wall, input_cpu;
+  void offer_frame(const Stopwatch& w, int scene) {
+    frame_wall.offer(w.wall_us(), scene);
+    frame_cpu.offer(w.cpu_us(), scene);
+  }
+  void offer_input(const Stopwatch& w, int scene) {
+    input_wall.offer(w.wall_us(), scene);
+    input_cpu.offer(w.cpu_us(), scene);
+  }
+};
 
 struct MatchTally {
   int hands = 0;
@@ -163,12 +193,9 @@ int run_play(const std::vector<std::string>& args) {
       for (;;) {
         checker.before_frame(g);
         const int frame_scene = g.shell.scene_id;
-        const auto frame_start = std::chrono::steady_clock::now();
+        const Stopwatch frame_watch;
         h.frames(1);
-        if (timing && in_hand_scene(frame_scene)) {
-          const double us = micros_since(frame_start);
-          if (us > worst.frame_us) worst = {us, frame_scene, worst.input_us, worst.input_scene};
-        }
+        if (timing && in_hand_scene(frame_scene)) worst.offer_frame(frame_watch, frame_scene);
         ++frames;
         ++match_frames;
         const int scene = g.shell.scene_id;
@@ -196,15 +223,9 @@ int run_play(const std::vector<std::string>& args) {
           break;
         }
         last_scene = scene;
-        const auto input_start = std::chrono::steady_clock::now();
+        const Stopwatch input_watch;
         player.act(h);
-        if (timing && in_hand_scene(scene)) {
-          const double us = micros_since(input_start);
-          if (us > worst.input_us) {
-            worst.input_us = us;
-            worst.input_scene = scene;
-          }
-        }
+        if (timing && in_hand_scene(scene)) worst.offer_input(input_watch, scene);
         if (ranked && g.shell.scene_id == kSceneMainMenu) break;
       }
       if (status != 0) break;
@@ -239,8 +260,10 @@ int run_play(const std::vector<std::string>& args) {
               status == 0 ? "0 violations" : "stopped at a violation", seconds);
   if (frame_digest) std::printf("frames %016llx\n", static_cast<unsigned long long>(frames_drawn.h));
   if (timing) {
-    std::printf("worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n", worst.frame_us,
-                worst.frame_scene, worst.input_us, worst.input_scene);
+    std::printf("worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n",
+                worst.frame_wall.us, worst.frame_wall.scene, worst.input_wall.us, worst.input_wall.scene);
+    std::printf("thread cpu: worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n",
+                worst.frame_cpu.us, worst.frame_cpu.scene, worst.input_cpu.us, worst.input_cpu.scene);
   }
   return status;
 }
