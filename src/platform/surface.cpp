@@ -104,29 +104,33 @@ void fill_pattern(Surface& dst, const Surface& src, int sx, int sy, int w, int h
     return;
   }
   const Surface::Pattern pattern{&src, sx, sy, w, h};
-  const bool laid = dst.pattern == pattern && dst.written_spans.size() == static_cast<size_t>(dst.height);
+  const size_t width = static_cast<size_t>(dst.width);
+  const int pattern_rows = std::min(h, dst.height);
+  const bool laid = dst.pattern == pattern && dst.written_spans.size() == static_cast<size_t>(dst.height) &&
+                    dst.pattern_rows.size() == width * pattern_rows;
+  if (!laid) {
+    dst.pattern_rows.resize(width * pattern_rows);
+    for (int y = 0; y < pattern_rows; ++y) {
+      const Pixel* block_row = src.pixels.data() + static_cast<size_t>(sy + y) * src.width + sx;
+      lay_pattern_span(dst.pattern_rows.data() + y * width, block_row, w, 0, dst.width);
+    }
+  }
   for (int y = 0; y < dst.height; ++y) {
     Pixel* row = row_of(dst, y);
-    const Pixel* block_row = src.pixels.data() + static_cast<size_t>(sy + y % h) * src.width + sx;
+    const Pixel* pattern_row = dst.pattern_rows.data() + static_cast<size_t>(y % h) * width;
     if (!laid) {
-      // Below the first rows of blocks a row is a copy of the one a block
-      // higher, still in cache.
-      if (y >= h) {
-        std::memcpy(row, row_of(dst, y - h), static_cast<size_t>(dst.width) * sizeof(Pixel));
-      } else {
-        lay_pattern_span(row, block_row, w, 0, dst.width);
-      }
+      std::memcpy(row, pattern_row, width * sizeof(Pixel));
       continue;
     }
-    // Each run of written spans is laid again in one pass.
+    // Each run of written spans is laid again by one copy.
     std::uint64_t spans = dst.written_spans[y];
     while (spans != 0) {
       const int first = std::countr_zero(spans);
-      const int run = std::countr_one(spans >> first);
+      const int end = first + std::countr_one(spans >> first);
       const int x0 = first * Surface::kSpanPixels;
-      const int x1 = std::min(dst.width, (first + run) * Surface::kSpanPixels);
-      lay_pattern_span(row, block_row, w, x0, x1);
-      spans = run + first >= 64 ? 0 : spans & (~std::uint64_t{0} << (first + run));
+      const int x1 = std::min(dst.width, end * Surface::kSpanPixels);
+      std::memcpy(row + x0, pattern_row + x0, static_cast<size_t>(x1 - x0) * sizeof(Pixel));
+      spans = end >= 64 ? 0 : spans & (~std::uint64_t{0} << end);
     }
   }
   if (dst.width <= Surface::kMaxPatternWidth) {
@@ -135,6 +139,7 @@ void fill_pattern(Surface& dst, const Surface& src, int sx, int sy, int w, int h
   } else {
     dst.pattern = {};
     dst.written_spans.clear();
+    dst.pattern_rows.clear();
   }
 }
 
@@ -192,6 +197,7 @@ bool load_png(const std::string& path, Surface* out, std::string* error) {
   out->pixels = std::move(buf);
   out->pattern = {};
   out->written_spans.clear();
+  out->pattern_rows.clear();
   return true;
 }
 

@@ -38,6 +38,8 @@ struct Surface {
   // writes `pixels` itself calls note_written.
   Pattern pattern;
   std::vector<std::uint64_t> written_spans;
+  // The pattern's first rows as wide as the surface, what every row copies.
+  std::vector<Pixel> pattern_rows;
 
   Surface() = default;
   Surface(int w, int h, Pixel fill = kBlack)
