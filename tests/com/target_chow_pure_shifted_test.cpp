@@ -108,6 +108,10 @@ const ChowCase kPureShiftedChowsCases[] = {
              {{47, {7, 1}}}, {{47, 11}, {{47, 15}}, 1}},
     ChowCase{"NoNearlyCompleteVariantNoTarget", {"1223345567p 5z", {}, "33p"},
              {{47, {7, 1}}}, {}},
+    // Eight present at distance 0 with a run and a pung left: one pung
+    // beside two sets is enough (seven present would need two).
+    ChowCase{"EightPresentRunAndPungAtDistanceZero", {"12233445p 123s 111z", {}, "", 0},
+             {{47, {8, 1}}}, {{47, 10}, {}, 1}},
     ChowCase{"DeclaredFirstRunAllowed", {"234p 345p 55z", {chow_meld(11)}}, {{47, {9, 0}}},
              {{47, 10}}},
     // A declared middle run with an outer run of one tile, or both outer

@@ -122,11 +122,13 @@ bool rest_holds_two_waits(const RestShape& r) {
 }
 
 bool nearly_complete(int count, const RestShape& r, int best_distance, int pungs_beside_sets) {
-  const bool sets_and_pair =
-      (r.sets == 1 && r.pairs >= 1) || (r.sets >= 2 && r.pungs >= pungs_beside_sets);
-  if (count == 7) return sets_and_pair;
+  // Sets and a pair, or two or more sets of which `pungs` are pungs.
+  auto sets_and_pair = [&r](int pungs) {
+    return (r.sets == 1 && r.pairs >= 1) || (r.sets >= 2 && r.pungs >= pungs);
+  };
+  if (count == 7) return sets_and_pair(pungs_beside_sets);
   if (count == 8) {
-    if (best_distance == 0) return sets_and_pair;
+    if (best_distance == 0) return sets_and_pair(1);
     return r.sets >= 1 || rest_holds_two_waits(r);
   }
   return false;
