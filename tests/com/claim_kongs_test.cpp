@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "com/claim/claim.h"
 #include "com/claim/com_kongs.h"
 #include "com/discard_fixture.h"
 #include "support/hand_notation.h"
@@ -137,6 +138,39 @@ TEST(ConcealedKong, DeclarationMarksTheKongBehindTheConcealedTiles) {
   EXPECT_EQ(t.kong_replacement_turn, 1);
   EXPECT_EQ(g->shell.voice_request[4 * 3 + kVoiceKong], 1);
 }
+
+// The COM turn's kong vetoes on a ready hand with the fourth 5m drawn to a
+// pung: waiting on 3s the hand scores a Short Straight, on 6s nothing but
+// Chicken Hand. A character that scores only the first wait declares the
+// kong; one that scores every wait finds the Chicken Hand and throws the 5m.
+struct KongVetoCase {
+  const char* name;
+  int character;
+  bool kong;
+};
+
+class KongVetoOnAReadyHand : public testing::TestWithParam<KongVetoCase> {};
+
+TEST_P(KongVetoOnAReadyHand, ScoresTheWaitsTheCharacterReads) {
+  const KongVetoCase& c = GetParam();
+  auto g = staged("234p 45s 678s 11z", "5m", {test::pung_meld(5)});
+  g->settings.options.voice_balloons = 0;
+  play_com_turn(*g, kSeat, c.character, kHooks);
+  const TableState& t = g->table;
+  EXPECT_EQ(g->com.kong_declared, c.kong ? 1 : 0);
+  if (c.kong) {
+    EXPECT_EQ(t.seat_melds[kSeat][0], make_meld(0, kMeldMeldedKong, 5));
+  } else {
+    EXPECT_EQ(t.seat_melds[kSeat][0], test::pung_meld(5));
+    EXPECT_EQ(t.river_counts[kSeat], 1);
+    EXPECT_EQ(t.seat_hands[kSeat][kDrawnSlot], 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, KongVetoOnAReadyHand,
+                         testing::Values(KongVetoCase{"FirstWaitOnly", 1, true},
+                                         KongVetoCase{"EveryWait", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kokuhyo
