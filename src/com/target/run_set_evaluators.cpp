@@ -7,6 +7,7 @@
 #include "analysis/pattern_table.h"
 #include "com/target/chow_frame.h"
 #include "com/target/chow_layouts.h"
+#include "com/target/evaluator_reads.h"
 #include "com/target/shifted_runs.h"
 #include "com/target/target_evaluators.h"
 
@@ -28,16 +29,6 @@ bool declares_pung_or_kong(const SeatMelds& melds) {
     if (m.kind != kMeldChow) return true;
   }
   return false;
-}
-
-// Copies of each tile among all the seat's hand slots, its declared chows'
-// tiles included.
-TileCounts slot_tile_counts(const Game& g, int seat) {
-  TileCounts c{};
-  for (int v : g.table.seat_hands[seat]) {
-    if (is_playing_tile(slot_tile(v))) ++c[slot_tile(v)];
-  }
-  return c;
 }
 
 // Pure Triple Chow: a declared copy of the run is needed, and the other two
@@ -127,7 +118,7 @@ void target_eval_three_suited_terminal_chows(Game& g, int seat, int threshold) {
   if (!target_points_allow(g, seat, three_suited_terminal_chows)) return;
   const SeatMelds melds = seat_melds_of(g, seat);
   if (declares_pung_or_kong(melds)) return;
-  const TileCounts held = slot_tile_counts(g, seat);
+  const TileCounts held = target_reads::slot_tile_counts(g, seat);
   const TileCounts& visible = g.analysis.visible_tile_count;
   int best_layout = 0;
   int best_count = -1;
@@ -158,7 +149,7 @@ void target_eval_pure_terminal_chows(Game& g, int seat, int threshold) {
   const SeatMelds melds = seat_melds_of(g, seat);
   if (declares_pung_or_kong(melds)) return;
   constexpr std::array<int, 7> kNumbers = {1, 2, 3, 5, 7, 8, 9};
-  const TileCounts held = slot_tile_counts(g, seat);
+  const TileCounts held = target_reads::slot_tile_counts(g, seat);
   const TileCounts& visible = g.analysis.visible_tile_count;
   int best_suit = 0;
   int best_count = -1;
