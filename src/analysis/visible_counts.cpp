@@ -25,7 +25,12 @@ void count_visible_tiles(Game& g, int seat) {
   std::array<int, 104> tally{};
   for (int s = 0; s < kSeats; ++s) {
     const int river_count = std::clamp(t.river_counts[s], 0, kRiverCapacity);
-    for (int i = 0; i < river_count; ++i) ++tally[static_cast<unsigned>(t.rivers[s][i]) % 100u];
+    for (int i = 0; i < river_count; ++i) {
+      // Entries are plain codes but for a stray value; the test spares the
+      // common case the division.
+      const unsigned u = static_cast<unsigned>(t.rivers[s][i]);
+      ++tally[u < 100u ? u : u % 100u];
+    }
     for (MeldCode m : t.seat_melds[s]) {
       if (m == 0) continue;
       const unsigned u = static_cast<unsigned>(m);
