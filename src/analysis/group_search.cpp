@@ -53,7 +53,7 @@ int GroupSearch::take_pair_group(Copies& c, int i) const {
   return value_[i] % 100;
 }
 
-int GroupSearch::take_scoring_group(Copies& c, int i, GroupTest test) const {
+inline int GroupSearch::take_scoring_group(Copies& c, int i, GroupTest test) const {
   switch (test) {
     case kTestPung: return take_pung_group(c, i);
     case kTestChow: return take_chow_group(c, i);

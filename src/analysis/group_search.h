@@ -56,7 +56,8 @@ class GroupSearch {
   int take_pung_group(Copies& c, int i) const;
   int take_chow_group(Copies& c, int i) const;
   int take_pair_group(Copies& c, int i) const;
-  int take_scoring_group(Copies& c, int i, GroupTest test) const;
+  // Inlined into the searches, which call it for every test at every level.
+  [[gnu::always_inline]] int take_scoring_group(Copies& c, int i, GroupTest test) const;
   void put_back(Copies& c, int i, GroupTest test) const;
 
   std::array<int, kHandSlots> value_{};             // distinct values, ascending
