@@ -1,6 +1,7 @@
 // count_visible_tiles and mark_safe_tiles: the copies each seat can account
 // for, and the tiles safe to throw against a seat waiting on its pair.
 #include <algorithm>
+#include <cstdint>
 
 #include "analysis/analysis.h"
 #include "analysis/tile_lookup.h"
@@ -22,7 +23,7 @@ void count_visible_tiles(Game& g, int seat) {
   // only the tiles are kept. An emptied river entry (0) or a stray code adds
   // nothing, and the entries 0, 10, 20 and 30 that neighbour tests read past
   // the ends of a suit stay 0.
-  std::array<int, 104> tally{};
+  std::array<std::uint16_t, 104> tally{};  // at most 104 river entries + 16 melds x 4
   for (int s = 0; s < kSeats; ++s) {
     const int river_count = std::clamp(t.river_counts[s], 0, kRiverCapacity);
     for (int i = 0; i < river_count; ++i) {
