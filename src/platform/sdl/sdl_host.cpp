@@ -24,7 +24,7 @@ class Audio {
     want.samples = 512;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) return;
-    spec_ = have;
+    device_format_ = have;
     SDL_PauseAudioDevice(device_, 0);
   }
   ~Audio() {
@@ -46,14 +46,15 @@ class Audio {
     auto it = cache_.find(name);
     if (it != cache_.end()) return it->second.empty() ? nullptr : &it->second;
     std::vector<Uint8>& out = cache_[name];
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
     const std::string path = dir_ + "/" + name;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return nullptr;
+    if (!SDL_LoadWAV(path.c_str(), &wav_format, &buf, &len)) return nullptr;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, spec_.format,
-                          spec_.channels, spec_.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq,
+                          device_format_.format, device_format_.channels,
+                          device_format_.freq) < 0) {
       SDL_FreeWAV(buf);
       return nullptr;
     }
@@ -70,7 +71,7 @@ class Audio {
 
   std::string dir_;
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
+  SDL_AudioSpec device_format_{};
   std::map<std::string, std::vector<Uint8>> cache_;
 };
 
