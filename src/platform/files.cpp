@@ -60,7 +60,9 @@ bool write_file_atomic(const std::string& path, const void* data, size_t size) {
   std::error_code ec;
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  // One temporary name per file: a write cut short by a crash leaves at most
+  // this one file, which the next write empties and renames into place.
+  const std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;
   const bool written = std::fwrite(data, 1, size, f) == size;
