@@ -1,11 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace kokuhyo {
@@ -43,16 +44,30 @@ std::string data_dir() {
   return "kokuhyo-data";
 }
 
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
+                                                         std::error_code* error) {
+  auto fail = [&] {
+    if (error) *error = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail();
   std::vector<std::uint8_t> bytes;
-  char buf[65536];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), buf, buf + in.gcount());
-    if (!in) break;
+  std::uint8_t buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int why = errno;
+      ::close(fd);
+      errno = why;
+      return fail();
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
   }
-  if (in.bad()) return std::nullopt;
+  ::close(fd);
+  if (error) error->clear();
   return bytes;
 }
 
