@@ -3,7 +3,10 @@
 // tile and pattern formulas, the masked sprites and the derived tints.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "support/temp_dir.h"
@@ -307,6 +310,47 @@ TEST(SheetFiles, AMissingOrWrongSizedSheetIsReported) {
   ASSERT_TRUE(save_sheets(dir.file("sheets"), wrong, &error)) << error;
   EXPECT_FALSE(load_sheets(dir.path(), sheets, &error));
   EXPECT_NE(error.find("126.png is 400 x 419, not 400 x 420"), std::string::npos) << error;
+}
+
+// The standard CRC-32 of PNG chunks.
+std::uint32_t png_crc(const std::uint8_t* p, size_t n) {
+  std::uint32_t c = 0xffffffffu;
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+  }
+  return c ^ 0xffffffffu;
+}
+
+void put_be32(std::vector<std::uint8_t>& b, size_t at, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(v >> (24 - 8 * k));
+}
+
+// A sheet whose header claims 60000 x 60000 pixels (a valid small PNG with
+// its IHDR size and checksum rewritten) is refused from the header, before
+// 14 GB of pixels are asked for.
+TEST(SheetFiles, AHugeDeclaredSizeIsRefusedFromTheHeader) {
+  test::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(save_png(Surface(2, 2, kMagenta), dir.file("small.png"), &error)) << error;
+  auto png = read_whole_file(dir.file("small.png"));
+  ASSERT_TRUE(png);
+  // Signature (8), IHDR length (4) and type (4), then width and height.
+  ASSERT_EQ(std::string(png->begin() + 12, png->begin() + 16), "IHDR");
+  put_be32(*png, 16, 60000);
+  put_be32(*png, 20, 60000);
+  put_be32(*png, 29, png_crc(png->data() + 12, 17));
+  const std::string path = sheet_path(dir.path(), 101);
+  ASSERT_TRUE(write_file_atomic(path, png->data(), png->size()));
+
+  SheetSet sheets;
+  EXPECT_FALSE(load_sheets(dir.path(), sheets, &error));
+  const SheetSize want = sheet_size(101);
+  EXPECT_NE(error.find(path + " is 60000 x 60000, not " + std::to_string(want.w) + " x " +
+                       std::to_string(want.h)),
+            std::string::npos)
+      << error;
+  EXPECT_TRUE(sheets[0].pixels.empty());
 }
 
 }  // namespace
