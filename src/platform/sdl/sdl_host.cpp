@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kokuhyo {
@@ -100,6 +102,21 @@ void present(SDL_Renderer* r, SDL_Texture* tex, const Surface& s) {
   SDL_RenderPresent(r);
 }
 
+// With no display to reach, SDL falls back to a video driver that shows
+// nothing, and the game would run on unseen. Such a driver is taken only
+// when SDL_VIDEODRIVER names it (runs without a screen on purpose); the
+// reason for refusing goes to why.
+bool window_can_be_seen(std::string* why) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  *why = "no display found (SDL fell back to its " + name +
+         " video driver); set DISPLAY or WAYLAND_DISPLAY";
+  return false;
+}
+
 }  // namespace
 
 void show_message_box(const std::string& title, const std::string& text) {
@@ -113,6 +130,11 @@ int run_host(const HostConfig& config, const HostCallbacks& cb) {
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (std::string why; !window_can_be_seen(&why)) {
+    std::fprintf(stderr, "cannot open a window: %s\n", why.c_str());
+    SDL_Quit();
     return 1;
   }
   SDL_Window* win = SDL_CreateWindow(config.title.c_str(), config.x < 0 ? 0 : config.x,
