@@ -1,7 +1,8 @@
 // score: for each JSON line on stdin describing a win (see usage), prints
 // {"waits", "form", "win", "patterns": [[id, points], ...], "points",
 // "total"}; waits: prints {"waits", "form"} of each line's hand and melds.
-// A malformed line gets {"error": "..."} and the next line is read.
+// A malformed line gets {"error": "..."} and the next line is read; the exit
+// code is then 1.
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -24,7 +25,7 @@ json waits_json(const AnalysisState& a) {
 // The waits are those of the 13 tiles, listed before the scoring (which may
 // read the hand as seven pairs and keep only the winning tile); the form is
 // the one scored.
-json score_line(Game& g, const ScoreInput& in) {
+json score_line(Game& g, const HandInput& in) {
   set_up_win(g, in);
   AnalysisState& a = g.analysis;
   a.skip_slot = kDrawnSlot;
@@ -46,7 +47,7 @@ json score_line(Game& g, const ScoreInput& in) {
           {"total", win ? a.result_points : 0}};
 }
 
-json waits_line(Game& g, const ScoreInput& in) {
+json waits_line(Game& g, const HandInput& in) {
   set_up_win(g, in);
   g.analysis.skip_slot = kDrawnSlot;
   g.analysis.analysis_hand = g.table.seat_hands[0];
@@ -65,7 +66,7 @@ int run_lines(const char* name, const std::vector<std::string>& args, bool whole
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string error;
-    const auto in = parse_score_input(line, whole_win, &error);
+    const auto in = read_hand_line(line, whole_win ? HandLine::kScore : HandLine::kWaits, &error);
     json out;
     if (!in) {
       out = {{"error", error}};
