@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
 #include "platform/files.h"
 
@@ -32,16 +32,14 @@ enum class ReadResult { kRead, kMissing, kUnreadable };
 // Copies the file's bytes over the start of dst, leaving the rest as it was
 // (a short file fills only what it holds; extra bytes are ignored). A file
 // that is there but cannot be read (no permission, an I/O error, a folder in
-// its place) is kUnreadable, with the reason in why.
-ReadResult read_into(const std::string& path, void* dst, size_t dst_size,
-                     std::error_code* why = nullptr) {
-  std::error_code error;
-  const auto bytes = read_whole_file(path, &error);
+// its place) is kUnreadable, with its errno in why.
+ReadResult read_into(const std::string& path, void* dst, size_t dst_size, int* why = nullptr) {
+  int error_number = 0;
+  const auto bytes = read_whole_file(path, &error_number);
   if (!bytes) {
-    if (why) *why = error;
-    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory
-               ? ReadResult::kMissing
-               : ReadResult::kUnreadable;
+    if (why) *why = error_number;
+    return error_number == ENOENT || error_number == ENOTDIR ? ReadResult::kMissing
+                                                             : ReadResult::kUnreadable;
   }
   if (const size_t n = std::min(dst_size, bytes->size()); n > 0) {
     std::memcpy(dst, bytes->data(), n);
@@ -54,12 +52,12 @@ ReadResult read_into(const std::string& path, void* dst, size_t dst_size,
 // off it; any other outcome clears the mark.
 ReadResult read_player_file(const std::string& path, void* dst, size_t dst_size,
                             bool& unreadable) {
-  std::error_code why;
+  int why = 0;
   const ReadResult result = read_into(path, dst, dst_size, &why);
   unreadable = result == ReadResult::kUnreadable;
   if (unreadable) {
     std::fprintf(stderr, "kokuhyo: cannot read %s (%s); it is kept and not written over\n",
-                 path.c_str(), why.message().c_str());
+                 path.c_str(), std::strerror(why));
   }
   return result;
 }

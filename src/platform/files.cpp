@@ -45,9 +45,9 @@ std::string data_dir() {
 }
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
-                                                         std::error_code* error) {
+                                                         int* error_number) {
   auto fail = [&] {
-    if (error) *error = std::error_code(errno, std::generic_category());
+    if (error_number) *error_number = errno;
     return std::nullopt;
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -67,7 +67,7 @@ std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path
     bytes.insert(bytes.end(), buf, buf + n);
   }
   ::close(fd);
-  if (error) error->clear();
+  if (error_number) *error_number = 0;
   return bytes;
 }
 

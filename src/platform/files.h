@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace kokuhyo {
@@ -19,10 +18,11 @@ std::string asset_dir();
 // $XDG_DATA_HOME/kokuhyo, else ~/.local/share/kokuhyo. Not created here.
 std::string data_dir();
 
-// The whole file, or nothing when it cannot be opened or read; then error,
-// when given, says why (no_such_file_or_directory for a missing file).
+// The whole file, or nothing when it cannot be opened or read; then
+// error_number, when given, is the errno that says why (ENOENT for a missing
+// file).
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
-                                                         std::error_code* error = nullptr);
+                                                         int* error_number = nullptr);
 
 // Writes bytes to path through the temporary file path + ".tmp" renamed over
 // the old one, creating the folder when needed. False on any failure,

@@ -422,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // While one lives, no file can be opened: the error an I/O fault gives, and
-// one that hits root as well (root reads a file of mode 0).
+// one that hits root as well (root reads a file of mode 0). The sanitizer's
+// checks of virtual calls need a pipe, so only the read runs under it.
 class NoFileCanBeOpened {
  public:
   NoFileCanBeOpened() {
