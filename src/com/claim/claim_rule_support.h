@@ -22,10 +22,12 @@ inline void record_decision(Game& g, int seat, int call, int trace) {
   g.com.decision_records[seat].claim_case = 0;
 }
 
-// A claim rule's decisions; only a chow writes chi_choice.
-inline void claim_pung(Game& g, int seat) { record_decision(g, seat, kCallPung, g.com.target_pattern[seat]); }
-inline void claim_kong(Game& g, int seat) { record_decision(g, seat, kCallKong, g.com.target_pattern[seat]); }
-inline void claim_chow(Game& g, int seat, int shape) {
+// A claim rule's decisions; only a chow writes chi_choice. They only record:
+// the claims steps later carry a decision out through the table's
+// claim_pung, claim_kong and claim_chow, so these keep names of their own.
+inline void decide_pung(Game& g, int seat) { record_decision(g, seat, kCallPung, g.com.target_pattern[seat]); }
+inline void decide_kong(Game& g, int seat) { record_decision(g, seat, kCallKong, g.com.target_pattern[seat]); }
+inline void decide_chow(Game& g, int seat, int shape) {
   record_decision(g, seat, kCallChow, g.com.target_pattern[seat]);
   g.table.chi_choice[seat] = shape;
 }
