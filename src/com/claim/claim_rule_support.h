@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/seat_winds.h"
 #include "core/table_actions.h"
 
 namespace kokuhyo {
@@ -57,7 +58,6 @@ inline int count_in_suit(const TileCounts& counts, int t, int suit) {
 
 // The seat's value honours: its own wind, the prevalent wind and the dragons.
 inline int own_wind_tile(const Game& g, int seat) { return wind_tile(seat_wind(seat, g.table.dealer_seat)); }
-inline int prevalent_wind_tile(const Game& g) { return wind_tile(g.table.round_wind); }
 inline bool is_value_honour(const Game& g, int seat, int t) {
   return is_dragon(t) || t == own_wind_tile(g, seat) || t == prevalent_wind_tile(g);
 }
