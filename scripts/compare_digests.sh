@@ -34,8 +34,10 @@ done | xargs -0 -n 3 -P "$jobs" sh -c \
 
 # The tool's last digest line: "digest D: N matches, F frames, V violations, ...".
 status=0
+width=24
+for build in "$@"; do [ ${#build} -gt $width ] && width=${#build}; done
 printf '%-6s' seed
-for build in "$@"; do printf '  %-24s' "$build"; done
+for build in "$@"; do printf '  %-*s' "$width" "$build"; done
 echo
 for seed in "${seeds[@]}"; do
   printf '%-6s' "$seed"
@@ -57,7 +59,7 @@ for seed in "${seeds[@]}"; do
       note="$note (differs)"
       status=1
     fi
-    printf '  %-24s' "$digest$note"
+    printf '  %-*s' "$width" "$digest$note"
     n=$((n + 1))
   done
   echo
