@@ -11,6 +11,7 @@
 
 #include "com/discard/rule_support.h"
 #include "core/game.h"
+#include "core/seat_winds.h"
 
 namespace kokuhyo {
 
@@ -80,10 +81,7 @@ inline int declared_chows_from(const Game& g, int seat, int t) {
   }));
 }
 
-// The seat's wind tile and the prevalent wind tile.
-inline int seat_wind_tile(const Game& g, int seat) {
-  return wind_tile(seat_wind(seat, g.table.dealer_seat));
-}
+// The prevalent wind tile (the seat's own is seat_wind_tile).
 inline int round_wind_tile(const Game& g) { return wind_tile(g.table.round_wind); }
 
 // One call of a pattern discard rule: the deciding seat's counts and
