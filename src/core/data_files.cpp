@@ -75,35 +75,8 @@ void write_unless_unreadable(const std::string& path, bool unreadable, const voi
   write_file_atomic(path, data, size);
 }
 
-// Every option with its number of values; a value read outside 0..n-1 takes
-// the option's default.
-struct OptionRange {
-  int Options::*field;
-  int values;
-};
-constexpr OptionRange kOptionRanges[] = {
-    {&Options::com_discard_speed, 3},
-    {&Options::open_hands, 2},
-    {&Options::show_wall, 2},
-    {&Options::grey_tsumogiri, 2},
-    {&Options::show_player_concealed_kongs, 2},
-    {&Options::deal_flowers, 3},
-    {&Options::flowers, 3},
-    {&Options::false_win, 2},
-    {&Options::voice_balloons, 2},
-    {&Options::tile_move_animation, 2},
-    {&Options::sound_effects, 2},
-    {&Options::voices, 2},
-    {&Options::show_frame_rate, 2},
-    {&Options::player_voice_female, 2},
-    {&Options::knitted_support, 3},
-    {&Options::knitted_support_threshold, 3},
-    {&Options::hint_character, 7},
-    {&Options::score_confirmation, 3},
-    {&Options::show_com_targets, 2},
-};
-static_assert(std::size(kOptionRanges) == kOptionCount);
 
+// A value read outside 0..n-1 takes the option's default.
 void check_options(Options& o) {
   const Options defaults;
   for (const OptionRange& r : kOptionRanges) {
@@ -123,7 +96,7 @@ void check_combination_rules(CombinationRules& rules) {
   };
   static_assert(std::size(kSwitches) == kCombinationRuleCount);
   for (int CombinationRules::*s : kSwitches) {
-    if (rules.*s != 0 && rules.*s != 1) rules.*s = defaults.*s;
+    if (rules.*s < 0 || rules.*s >= kSwitchValues) rules.*s = defaults.*s;
   }
 }
 

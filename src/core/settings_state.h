@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "core/types.h"
 
@@ -35,6 +36,43 @@ struct Options {
 inline constexpr int kOptionCount = 19;
 static_assert(sizeof(Options) == kOptionCount * 4);
 
+// Every option with its number of values, 0..values-1: what a file may hold
+// and what its settings row steps through.
+struct OptionRange {
+  int Options::*field;
+  int values;
+};
+inline constexpr OptionRange kOptionRanges[] = {
+    {&Options::com_discard_speed, 3},
+    {&Options::open_hands, 2},
+    {&Options::show_wall, 2},
+    {&Options::grey_tsumogiri, 2},
+    {&Options::show_player_concealed_kongs, 2},
+    {&Options::deal_flowers, 3},
+    {&Options::flowers, 3},
+    {&Options::false_win, 2},
+    {&Options::voice_balloons, 2},
+    {&Options::tile_move_animation, 2},
+    {&Options::sound_effects, 2},
+    {&Options::voices, 2},
+    {&Options::show_frame_rate, 2},
+    {&Options::player_voice_female, 2},
+    {&Options::knitted_support, 3},
+    {&Options::knitted_support_threshold, 3},
+    {&Options::hint_character, 7},
+    {&Options::score_confirmation, 3},
+    {&Options::show_com_targets, 2},
+};
+static_assert(std::size(kOptionRanges) == kOptionCount);
+
+// The number of values of an option (0 for a field that is none).
+constexpr int option_values(int Options::*field) {
+  for (const OptionRange& r : kOptionRanges) {
+    if (r.field == field) return r.values;
+  }
+  return 0;
+}
+
 // The six combination switches: 1 = the two patterns combine.
 struct CombinationRules {
   int seven_pairs_with_all_types = 1;
@@ -46,6 +84,8 @@ struct CombinationRules {
 };
 inline constexpr int kCombinationRuleCount = 6;
 static_assert(sizeof(CombinationRules) == kCombinationRuleCount * 4);
+// Each switch is off (0) or on (1).
+inline constexpr int kSwitchValues = 2;
 
 struct CharacterRecord {
   int unused_marker = 1;  // never read

@@ -11,7 +11,6 @@ constexpr int kLeftX = 180, kLeftRight = 295;
 constexpr int kRightX = 400, kRightRight = 540;
 // Row i of a column stands at y = kTopY + kRowStep * i.
 constexpr int kTopY = 200, kRowStep = 45;
-constexpr int kBoxHeight = 16;  // a box reaches 16 pixels below its top
 
 constexpr int row_y(int i) { return kTopY + kRowStep * i; }
 
@@ -35,10 +34,6 @@ constexpr MenuEntry kEntries[] = {
      "〇 初心者へのアドバイス"},
 };
 
-constexpr bool in_box(const MenuEntry& e, int x, int y) {
-  return x >= e.x && x <= e.right && y >= e.y && y <= e.y + kBoxHeight;
-}
-
 }  // namespace
 
 std::span<const MenuEntry> menu_entries() { return kEntries; }
@@ -46,7 +41,7 @@ std::span<const MenuEntry> menu_entries() { return kEntries; }
 int menu_item_at(int x, int y) {
   int item = kMenuNone;
   for (const MenuEntry& e : kEntries) {
-    if (in_box(e, x, y)) item = e.item;
+    if (e.box().holds(x, y)) item = e.item;
   }
   return item;
 }
@@ -56,7 +51,7 @@ void draw_main_menu(Game& g) {
   const int mx = g.shell.mouse_x, my = g.shell.mouse_y;
   for (const MenuEntry& e : kEntries) {
     draw_screen_text(g, e.x, e.y, e.text);
-    if (in_box(e, mx, my)) draw_screen_text(g, e.x, e.y, "●");
+    if (e.box().holds(mx, my)) draw_screen_text(g, e.x, e.y, "●");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/game.h"
+#include "frontend/screen_box.h"
 
 namespace kokuhyo {
 
@@ -30,6 +31,7 @@ struct MenuEntry {
   int x, y;   // where the text stands; its box is x..right, y..y + 16
   int right;
   const char* text;
+  constexpr ScreenBox box() const { return text_box(x, y, right); }
 };
 
 // The eleven items, left column first, each column top down.
