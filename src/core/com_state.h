@@ -58,6 +58,9 @@ constexpr int block_tile(int code) { return code % 100; }
 using DecompositionRow = std::array<int, 5>;
 inline constexpr int kDecompositionRows = 3125;  // five steps of five kinds
 
+// The target_pattern of a seat that pursues no pattern.
+inline constexpr int kNoTarget = 0;
+
 struct ComState {
   std::array<int, kSeats> target_pattern{};
   std::array<int, kSeats> target_param{};

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "analysis/pattern_table.h"
 #include "com/claim/claim.h"
 #include "com/claim/claim_rules.h"
 #include "com/claim/claim_what_if.h"
@@ -58,12 +59,12 @@ constexpr struct {
   int target;
   ClaimRule rule;
 } kAlternativeRules[] = {
-    {27, &claim_rule_mixed_shifted_chows},
-    {33, &claim_rule_mixed_triple_chow},
-    {35, &claim_rule_mixed_straight},
-    {49, &claim_rule_pure_straight},
+    {pattern::mixed_shifted_chows, &claim_rule_mixed_shifted_chows},
+    {pattern::mixed_triple_chow, &claim_rule_mixed_triple_chow},
+    {pattern::mixed_straight, &claim_rule_mixed_straight},
+    {pattern::pure_straight, &claim_rule_pure_straight},
 };
-constexpr int kPureShiftedChows = 47;
+constexpr int kPureShiftedChows = pattern::pure_shifted_chows;
 
 bool decided(const Game& g) { return g.com.claim_decided == 1; }
 

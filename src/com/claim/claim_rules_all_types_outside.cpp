@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_chow_steps.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
@@ -181,7 +182,7 @@ void outside_hand_pung_mode(Game& g, int seat, int t, const TileCounts& h) {
 }  // namespace
 
 void claim_rule_all_types(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 30) return;
+  if (g.com.target_pattern[seat] != pattern::all_types) return;
   const int t = offered_tile(g);
   if (!is_playing_tile(t)) return;
   const TileCounts h = concealed_counts(g, seat);
@@ -213,7 +214,7 @@ void claim_rule_all_types(Game& g, int seat) {
 }
 
 void claim_rule_outside_hand(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 23) return;
+  if (g.com.target_pattern[seat] != pattern::outside_hand) return;
   const int mode = g.com.target_param[seat];
   if (mode != 1 && mode != 2) return;
   const int t = offered_tile(g);

@@ -4,6 +4,7 @@
 // hand's fourth set.
 #include <array>
 
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_chow_steps.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
@@ -46,12 +47,12 @@ bool shifted_chows_pung_scores(const Game& g, int seat, int t) {
 
 }  // namespace
 
-void claim_rule_pure_triple_chow(Game& g, int seat) { repeated_run_rule(g, seat, 53, 3); }
+void claim_rule_pure_triple_chow(Game& g, int seat) { repeated_run_rule(g, seat, pattern::pure_triple_chow, 3); }
 
-void claim_rule_quadruple_chow(Game& g, int seat) { repeated_run_rule(g, seat, 65, 4); }
+void claim_rule_quadruple_chow(Game& g, int seat) { repeated_run_rule(g, seat, pattern::quadruple_chow, 4); }
 
 void claim_rule_mixed_triple_chow(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 33) return;
+  if (g.com.target_pattern[seat] != pattern::mixed_triple_chow) return;
   const int n = g.com.target_param[seat];
   if (n < 1 || n > 7) return;
   const std::array<int, 3> runs = {n, 10 + n, 20 + n};
@@ -59,7 +60,7 @@ void claim_rule_mixed_triple_chow(Game& g, int seat) {
 }
 
 void claim_rule_mixed_shifted_chows(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 27) return;
+  if (g.com.target_pattern[seat] != pattern::mixed_shifted_chows) return;
   const int a = g.com.target_param[seat] / 10;
   const int o = g.com.target_param[seat] % 10;
   if (g.com.target_param[seat] < 0 || a > 5 || o < 1 || o > 5) return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
 #include "com/target/pattern_layouts.h"
@@ -12,8 +13,8 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr int kOpenHandPlan = 25;
-constexpr int kChickenHand = 40;
+// The open-hand plan stands under Fully Concealed Hand's id.
+constexpr int kOpenHandPlan = pattern::fully_concealed_hand;
 
 // Target 0 with only the seat's own kongs declared: pungs of terminals and
 // honours once an honour-type set stands, kongs of three held.
@@ -97,11 +98,11 @@ void open_plan_sets(Game& g, int seat, int t, const TileCounts& h, int plan) {
 
 void claim_rule_generic(Game& g, int seat) {
   const int target = g.com.target_pattern[seat];
-  if (target != 0 && target != kOpenHandPlan) return;
+  if (target != kNoTarget && target != kOpenHandPlan) return;
   const int t = offered_tile(g);
   if (!is_playing_tile(t)) return;
   const TileCounts h = concealed_counts(g, seat);
-  if (target == 0) {
+  if (target == kNoTarget) {
     no_target_policy(g, seat, t, h);
     return;
   }
@@ -110,7 +111,7 @@ void claim_rule_generic(Game& g, int seat) {
 }
 
 void claim_rule_chicken_hand(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != kChickenHand) return;
+  if (g.com.target_pattern[seat] != pattern::chicken_hand) return;
   const int t = offered_tile(g);
   const int row = g.com.target_param[seat];
   if (!is_suit_tile(t) || row < 0 || row > 11) return;

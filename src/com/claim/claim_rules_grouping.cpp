@@ -4,6 +4,7 @@
 // once, otherwise only while every set is of their honours).
 #include <algorithm>
 
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
 #include "com/discard/decomposition.h"
@@ -148,9 +149,9 @@ void honour_rule(Game& g, int seat, int target, bool (*pattern_honour)(int t), b
 
 }  // namespace
 
-void claim_rule_full_flush(Game& g, int seat) { flush_rule(g, seat, 55, false); }
-void claim_rule_half_flush(Game& g, int seat) { flush_rule(g, seat, 31, true); }
-void claim_rule_big_three_dragons(Game& g, int seat) { honour_rule(g, seat, 74, &is_dragon, false); }
-void claim_rule_big_four_winds(Game& g, int seat) { honour_rule(g, seat, 73, &is_wind, true); }
+void claim_rule_full_flush(Game& g, int seat) { flush_rule(g, seat, pattern::full_flush, false); }
+void claim_rule_half_flush(Game& g, int seat) { flush_rule(g, seat, pattern::half_flush, true); }
+void claim_rule_big_three_dragons(Game& g, int seat) { honour_rule(g, seat, pattern::big_three_dragons, &is_dragon, false); }
+void claim_rule_big_four_winds(Game& g, int seat) { honour_rule(g, seat, pattern::big_four_winds, &is_wind, true); }
 
 }  // namespace kokuhyo

@@ -2,6 +2,7 @@
 // pung rules of a seat without a target. None of them claims a chow.
 #include <algorithm>
 
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
 #include "com/target/pattern_layouts.h"
@@ -69,17 +70,17 @@ bool outside_tile_after_a_meld(const Game& g, int seat, int t) {
 }
 bool open_meld_declared(const Game& g, int seat, int) { return has_meld(g, seat, &open_type); }
 
-constexpr PungRule kTriplePung{50, &number_of_the_triple, nullptr};
-constexpr PungRule kMixedShiftedPungs{34, &one_of_the_mixed_shifts, nullptr};
-constexpr PungRule kPureShiftedPungs{54, &one_of_three_shifts, nullptr};
-constexpr PungRule kFourPureShiftedPungs{66, &one_of_four_shifts, nullptr};
-constexpr PungRule kAllEvenPungs{58, &any_tile, nullptr};
-constexpr PungRule kAllTerminals{72, &any_tile, nullptr};
-constexpr PungRule kAllPungs{28, &any_tile, &outside_tile_after_a_meld};
-constexpr PungRule kAllTerminalsAndHonours{63, &any_tile, &open_meld_declared};
-constexpr PungRule kAllHonours{70, &honour_of_the_set_plan, &open_meld_declared};
+constexpr PungRule kTriplePung{pattern::triple_pung, &number_of_the_triple, nullptr};
+constexpr PungRule kMixedShiftedPungs{pattern::mixed_shifted_pungs, &one_of_the_mixed_shifts, nullptr};
+constexpr PungRule kPureShiftedPungs{pattern::pure_shifted_pungs, &one_of_three_shifts, nullptr};
+constexpr PungRule kFourPureShiftedPungs{pattern::four_pure_shifted_pungs, &one_of_four_shifts, nullptr};
+constexpr PungRule kAllEvenPungs{pattern::all_even_pungs, &any_tile, nullptr};
+constexpr PungRule kAllTerminals{pattern::all_terminals, &any_tile, nullptr};
+constexpr PungRule kAllPungs{pattern::all_pungs, &any_tile, &outside_tile_after_a_meld};
+constexpr PungRule kAllTerminalsAndHonours{pattern::all_terminals_and_honours, &any_tile, &open_meld_declared};
+constexpr PungRule kAllHonours{pattern::all_honours, &honour_of_the_set_plan, &open_meld_declared};
 // With no target: a second kong towards Two Melded Kongs, never a pung.
-constexpr PungRule kTwoMeldedKongs{0, &kong_declared, &always, false};
+constexpr PungRule kTwoMeldedKongs{kNoTarget, &kong_declared, &always, false};
 
 }  // namespace
 
@@ -95,7 +96,7 @@ void claim_rule_all_honours(Game& g, int seat) { run_pung_rule(g, seat, kAllHono
 void claim_rule_two_melded_kongs(Game& g, int seat) { run_pung_rule(g, seat, kTwoMeldedKongs); }
 
 void claim_rule_two_dragon_pungs(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 0) return;
+  if (g.com.target_pattern[seat] != kNoTarget) return;
   const int t = offered_tile(g);
   const TileCounts& own = g.analysis.own_tile_count;
   if (!is_dragon(t) || own[t] < 2) return;

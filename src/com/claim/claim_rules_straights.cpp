@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_chow_steps.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
@@ -86,21 +87,21 @@ constexpr PlaceTry kFourRunOrder[] = {
 }  // namespace
 
 void claim_rule_pure_shifted_chows(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 47) return;
+  if (g.com.target_pattern[seat] != pattern::pure_shifted_chows) return;
   std::array<int, 3> runs{};
   if (!template_runs(g.com.target_param[seat], shifted_chow_templates, runs)) return;
   claim_template_place(g, seat, runs, kThreeRunOrder);
 }
 
 void claim_rule_four_pure_shifted_chows(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 62) return;
+  if (g.com.target_pattern[seat] != pattern::four_pure_shifted_chows) return;
   std::array<int, 4> runs{};
   if (!template_runs(g.com.target_param[seat], four_shifted_chow_templates, runs)) return;
   claim_template_place(g, seat, runs, kFourRunOrder);
 }
 
 void claim_rule_pure_straight(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 49) return;
+  if (g.com.target_pattern[seat] != pattern::pure_straight) return;
   const int s = g.com.target_param[seat];
   if (s < 0 || s > 2) return;
   const std::array<int, 3> runs = {10 * s + 1, 10 * s + 4, 10 * s + 7};
@@ -108,7 +109,7 @@ void claim_rule_pure_straight(Game& g, int seat) {
 }
 
 void claim_rule_mixed_straight(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 35) return;
+  if (g.com.target_pattern[seat] != pattern::mixed_straight) return;
   const int row = g.com.target_param[seat];
   if (row < 0 || row > 5) return;
   straight_rule(g, seat, mixed_straight_layouts[row]);

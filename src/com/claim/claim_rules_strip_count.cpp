@@ -7,6 +7,7 @@
 #include <span>
 
 #include "analysis/tile_tables.h"
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_chow_steps.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
@@ -68,19 +69,19 @@ constexpr int kFivesRuns[] = {3, 5, 4};
 constexpr int kFivesChows[] = {3, 4, 5};
 constexpr int kGreenRuns[] = {22};
 
-constexpr StripMember kLowerTiles = {61, [](int t) { return suit_rank_in(t, 1, 4); }, true, kLowerRuns,
+constexpr StripMember kLowerTiles = {pattern::lower_tiles, [](int t) { return suit_rank_in(t, 1, 4); }, true, kLowerRuns,
                                      kLowerPungs, kLowerRuns, 1, 4, kBesideAFour, PungTest::kLoosePair, {}};
-constexpr StripMember kUpperTiles = {59, [](int t) { return suit_rank_in(t, 6, 9); }, true, kUpperRuns,
+constexpr StripMember kUpperTiles = {pattern::upper_tiles, [](int t) { return suit_rank_in(t, 6, 9); }, true, kUpperRuns,
                                      kUpperPungs, kUpperRuns, 6, 9, kBesideASix, PungTest::kLoosePair, {}};
-constexpr StripMember kMiddleTiles = {60, [](int t) { return suit_rank_in(t, 4, 6); }, true, kMiddleRuns,
+constexpr StripMember kMiddleTiles = {pattern::middle_tiles, [](int t) { return suit_rank_in(t, 4, 6); }, true, kMiddleRuns,
                                       kMiddlePungs, kMiddleRuns, 4, 6, kNoSpecial, PungTest::kLoosePair, {}};
-constexpr StripMember kAllFives = {52, [](int t) { return suit_rank_in(t, 3, 7); }, true, kFivesRuns,
+constexpr StripMember kAllFives = {pattern::all_fives, [](int t) { return suit_rank_in(t, 3, 7); }, true, kFivesRuns,
                                    {}, kFivesChows, 1, 9, kNoSpecial, PungTest::kFivesThenLoosePair, {}};
 constexpr StripMember kAllGreen = {
-    78, [](int t) { return std::find(green_tiles.begin(), green_tiles.end(), t) != green_tiles.end(); }, false,
+    pattern::all_green, [](int t) { return std::find(green_tiles.begin(), green_tiles.end(), t) != green_tiles.end(); }, false,
     kGreenRuns, green_tiles, kGreenRuns, 1, 9, kNoSpecial, PungTest::kHandPair, green_tiles};
 constexpr StripMember kReversible = {
-    41, [](int t) { return std::find(std::begin(kReversibleTiles), std::end(kReversibleTiles), t) != std::end(kReversibleTiles); },
+    pattern::reversible_tiles, [](int t) { return std::find(std::begin(kReversibleTiles), std::end(kReversibleTiles), t) != std::end(kReversibleTiles); },
     false, kReversibleRuns, kReversibleTiles, kReversibleChows, 1, 9, kNoSpecial, PungTest::kHandPair,
     kReversibleTiles};
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "analysis/tile_tables.h"
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_chow_steps.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
@@ -12,14 +13,14 @@
 namespace kokuhyo {
 
 void claim_rule_three_suited_terminal_chows(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 48) return;
+  if (g.com.target_pattern[seat] != pattern::three_suited_terminal_chows) return;
   const int row = g.com.target_param[seat];
   if (row < 0 || row > 2) return;
   claim_missing_run_tile(g, seat, offered_tile(g), terminal_chow_layouts[row].runs);
 }
 
 void claim_rule_pure_terminal_chows(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 68) return;
+  if (g.com.target_pattern[seat] != pattern::pure_terminal_chows) return;
   const int s = g.com.target_param[seat];
   if (s < 0 || s > 2) return;
   const int t = offered_tile(g);
@@ -28,7 +29,7 @@ void claim_rule_pure_terminal_chows(Game& g, int seat) {
 }
 
 void claim_rule_knitted_straight(Game& g, int seat) {
-  if (g.com.target_pattern[seat] != 43) return;
+  if (g.com.target_pattern[seat] != pattern::knitted_straight) return;
   if (g.table.seat_hand_records[seat].claimed_count != 0) return;
   const int row = g.com.target_param[seat];
   if (row < 0 || row > 5) return;

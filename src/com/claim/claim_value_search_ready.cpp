@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "analysis/pattern_table.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"
 #include "com/claim/claim_what_if.h"
@@ -13,7 +14,10 @@ namespace kokuhyo {
 namespace {
 
 // Targets that forbid a melded kong of a ready hand worth 8 already.
-constexpr int kKongVetoTargets[] = {40, 63, 70, 72, 73, 74};
+constexpr int kKongVetoTargets[] = {
+    pattern::chicken_hand, pattern::all_terminals_and_honours, pattern::all_honours,
+    pattern::all_terminals, pattern::big_four_winds, pattern::big_three_dragons,
+};
 
 bool open_meld_declared(const Game& g, int seat) {
   const auto& melds = g.table.seat_melds[seat];

@@ -1,5 +1,6 @@
 // The COM seat's own kongs: an added kong on a declared pung, and a
 // concealed kong of the staged tile held four times.
+#include "analysis/pattern_table.h"
 #include "com/claim/com_kongs.h"
 
 #include <algorithm>
@@ -13,8 +14,12 @@ namespace kokuhyo {
 namespace {
 
 // Targets that welcome an honour kong even while the hand is not ready.
-constexpr int kHonourKongTargets[] = {23, 28, 30, 31, 34, 50, 54, 58, 63, 66, 70, 72, 73};
-constexpr int kChickenHand = 40;
+constexpr int kHonourKongTargets[] = {
+    pattern::outside_hand, pattern::all_pungs, pattern::all_types, pattern::half_flush,
+    pattern::mixed_shifted_pungs, pattern::triple_pung, pattern::pure_shifted_pungs,
+    pattern::all_even_pungs, pattern::all_terminals_and_honours, pattern::four_pure_shifted_pungs,
+    pattern::all_honours, pattern::all_terminals, pattern::big_four_winds,
+};
 
 int kong_replacement_scene(int seat) { return kSceneSeat0KongReplacement + 10 * seat; }
 
@@ -82,7 +87,7 @@ bool unready_hand_allows_kong(const Game& g, int seat, int x) {
     return true;
   }
   const int own_wind = wind_tile(seat_wind(seat, t.dealer_seat));
-  return t.seat_hand_records[seat].declared_count == 0 && target == 0 && x == own_wind &&
+  return t.seat_hand_records[seat].declared_count == 0 && target == kNoTarget && x == own_wind &&
          x == wind_tile(t.round_wind);
 }
 
@@ -133,7 +138,7 @@ void com_concealed_kong(Game& g, int seat) {
   const HandSlots& h = g.table.seat_hands[seat];
   const int x = h[kDrawnSlot];
   if (!is_playing_tile(x) || free_copies(h, x) != 4) return;
-  if (g.com.target_pattern[seat] == kChickenHand) return;
+  if (g.com.target_pattern[seat] == pattern::chicken_hand) return;
   if (std::find(g.table.seat_melds[seat].begin(), g.table.seat_melds[seat].end(), 0) ==
       g.table.seat_melds[seat].end()) {
     return;

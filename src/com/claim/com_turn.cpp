@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "analysis/pattern_table.h"
 #include "com/claim/claim.h"
 #include "com/claim/com_kongs.h"
 #include "com/discard/discard.h"
@@ -13,9 +14,18 @@ namespace {
 
 // Targets for which a hand that is not ready declares no kong at all, and
 // those for which it declares no concealed kong.
-constexpr int kNoKongTargets[] = {40, 48, 56, 57, 62, 65, 68, 75, 77, 79};
-constexpr int kNoConcealedKongTargets[] = {27, 33, 34, 35, 43, 47, 49, 50, 53, 54};
-constexpr int kChickenHand = 40;
+constexpr int kNoKongTargets[] = {
+    pattern::chicken_hand, pattern::three_suited_terminal_chows, pattern::seven_pairs,
+    pattern::greater_honours_and_knitted_tiles, pattern::four_pure_shifted_chows,
+    pattern::quadruple_chow, pattern::pure_terminal_chows, pattern::seven_shifted_pairs,
+    pattern::thirteen_orphans, pattern::nine_gates,
+};
+constexpr int kNoConcealedKongTargets[] = {
+    pattern::mixed_shifted_chows, pattern::mixed_triple_chow, pattern::mixed_shifted_pungs,
+    pattern::mixed_straight, pattern::knitted_straight, pattern::pure_shifted_chows,
+    pattern::pure_straight, pattern::triple_pung, pattern::pure_triple_chow,
+    pattern::pure_shifted_pungs,
+};
 
 
 
@@ -52,7 +62,7 @@ KongVetoes kong_vetoes(Game& g, int seat, int character) {
     find_waits(g);
     evaluate_win(g, seat, waits[i], kOnDiscard);
     evaluate_patterns(g);
-    const bool chicken = a.pattern_table[kChickenHand].flag == 1;
+    const bool chicken = a.pattern_table[pattern::chicken_hand].flag == 1;
     v.added = v.concealed = chicken;
     if (chicken) break;
   }
