@@ -34,8 +34,9 @@ constexpr int page_help_number(int page, int slot) {
 
 // Cell numbers of the tile sheets: a TileCode, or the tile back.
 inline constexpr int kTileBackCell = 38;
-// The upright faces of the examples' hands, and the lying faces of exposed
-// melds (the only sheet with the flowers and the tile back).
+// The examples draw upright faces only: their hands from the help sheet,
+// their exposed melds from the table's face sheet (the only one with the
+// flowers and the tile back).
 inline constexpr int kHandSheet = 133;
 inline constexpr int kMeldSheet = 134;
 

@@ -9,7 +9,6 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr int kPromptX = 100, kPromptY = 610;
 constexpr int kHandY = 650;
 
 // A window's rows of call labels, each grey when not available, blue when
@@ -66,7 +65,7 @@ void rob_kong_window_step(Game& g) { draw_call_window(g); }
 
 void kong_choice_step(Game& g) {
   draw_table(g);
-  put_cell(g, kKongPrompt, kPromptX, kPromptY);
+  put_cell(g, kKongPrompt, kPlayerStripAt.x, kPlayerStripAt.y);
   const TableState& t = g.table;
   if (t.kong_choice < 1 || t.kong_choice > static_cast<int>(t.kong_candidates.size())) return;
   const TileCode tile = t.kong_candidates[t.kong_choice - 1];
@@ -82,7 +81,7 @@ void kong_choice_step(Game& g) {
 
 void chow_choice_step(Game& g) {
   draw_table(g);
-  put_cell(g, kChowPrompt, kPromptX, kPromptY);
+  put_cell(g, kChowPrompt, kPlayerStripAt.x, kPlayerStripAt.y);
   const TableState& t = g.table;
   if (t.chi_choice[0] <= 0) return;
   for (int s : t.chow_choice_slots) {

@@ -11,10 +11,6 @@ namespace kokuhyo {
 
 namespace {
 
-struct Point {
-  int x, y;
-};
-
 constexpr Point kResultBoxAt[kSeats] = {{280, 475}, {498, 275}, {280, 74}, {62, 275}};
 
 // The frame from which the pattern list shows and a click is taken.

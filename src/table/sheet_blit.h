@@ -8,6 +8,16 @@
 
 namespace kokuhyo {
 
+// A position in the back buffer, in client pixels.
+struct Point {
+  int x, y;
+};
+
+// The strip below the player's hand: the false-win and folding notices, the
+// score plate, the target strip and the kong and chow prompts all start
+// here (a later item covers an earlier).
+inline constexpr Point kPlayerStripAt{100, 610};
+
 // Copies cell c with its top-left at (x, y).
 inline void put_cell(Game& g, const SheetCell& c, int x, int y) {
   blit(g.shell.back_buffer, x, y, c.w, c.h, g.assets->sheet(c.bitmap_id), c.x, c.y);

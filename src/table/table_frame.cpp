@@ -10,10 +10,6 @@ namespace kokuhyo {
 
 namespace {
 
-struct Point {
-  int x, y;
-};
-
 constexpr int kDiffViewFrames = 90;
 constexpr int kScoreLimit = 9999;
 

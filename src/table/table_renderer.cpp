@@ -13,16 +13,9 @@ namespace kokuhyo {
 
 namespace {
 
-struct Point {
-  int x, y;
-};
-
 constexpr Point kBalloonAt[kSeats] = {{280, 540}, {505, 320}, {280, 100}, {55, 320}};
 constexpr Point kPayerAt[kSeats] = {{330, 605}, {605, 350}, {330, 70}, {55, 350}};
 constexpr Point kMessageAt{5, 685};
-// Every item of the player's strip starts here; a later one covers an
-// earlier.
-constexpr Point kStripAt{100, 610};
 // The false-win notice shows in its counter's frames 360..1 (the counter
 // starts at 400), then the label that the win is given up.
 constexpr int kFalseWinNoticeShown = 360;
@@ -57,10 +50,10 @@ void draw_payer_mark(Game& g) {
 void draw_false_win(Game& g) {
   int& ticks = g.table.seat_hand_records[0].false_win_notice_ticks;
   if (ticks > 0) {
-    if (ticks <= kFalseWinNoticeShown) put_cell(g, kFalseWinNotice, kStripAt.x, kStripAt.y);
+    if (ticks <= kFalseWinNoticeShown) put_cell(g, kFalseWinNotice, kPlayerStripAt.x, kPlayerStripAt.y);
     --ticks;
   } else {
-    put_cell(g, kWinAbandoned, kStripAt.x, kStripAt.y);
+    put_cell(g, kWinAbandoned, kPlayerStripAt.x, kPlayerStripAt.y);
   }
 }
 
@@ -71,11 +64,12 @@ void draw_score_plate(Game& g) {
   const int option = g.settings.options.score_confirmation;
   const int flowers = t.flower_racks[0].count;
   const bool with_flowers = option == 2 && flowers > 0;
-  put_cell(g, with_flowers ? kScorePlateFlowers : kScorePlate, kStripAt.x, kStripAt.y);
-  draw_number(g, std::min(t.player_win_points, 999), DigitRow{3, kStripAt.x + kPlateDigitOffset, kStripAt.y, 10, 0},
+  const Point at = kPlayerStripAt;
+  put_cell(g, with_flowers ? kScorePlateFlowers : kScorePlate, at.x, at.y);
+  draw_number(g, std::min(t.player_win_points, 999), DigitRow{3, at.x + kPlateDigitOffset, at.y, 10, 0},
               plate_digit);
   if (with_flowers) {
-    draw_number(g, flowers % 10, DigitRow{1, kStripAt.x + kPlateFlowerDigitOffset, kStripAt.y, 0, 0}, plate_digit);
+    draw_number(g, flowers % 10, DigitRow{1, at.x + kPlateFlowerDigitOffset, at.y, 0, 0}, plate_digit);
   }
 }
 
@@ -90,7 +84,7 @@ void draw_player_strip(Game& g) {
   // Only the first character gives the folding notice; the others fold
   // silently.
   if (o.hint_character == 1 && me.defending == 1 && me.false_win == 0) {
-    put_cell(g, kFoldingNotice, kStripAt.x, kStripAt.y);
+    put_cell(g, kFoldingNotice, kPlayerStripAt.x, kPlayerStripAt.y);
   }
   if (o.show_com_targets == 1 && me.defending == 0 && me.false_win == 0 && t.player_win_points == 0) {
     draw_target_strip(g);

@@ -12,7 +12,6 @@ namespace kokuhyo {
 namespace {
 
 constexpr int kStripEntries = 6;
-constexpr int kStripX = 100, kStripY = 610;
 constexpr int kEntryStep = 90;
 
 // The three runs of a run target laid out as its nine tiles.
@@ -45,7 +44,7 @@ StripEntry strip_entry(const Game& g, int i) {
 // the left one wins), or -1.
 int hovered_entry(const Game& g) {
   const int x = g.shell.mouse_x, y = g.shell.mouse_y;
-  if (y < kStripY || y > kStripY + 30) return -1;
+  if (y < kPlayerStripAt.y || y > kPlayerStripAt.y + 30) return -1;
   for (int i = 0; i < kStripEntries; ++i) {
     if (x >= 95 + kEntryStep * i && x <= 185 + kEntryStep * i) return i;
   }
@@ -74,7 +73,9 @@ std::array<int, 9> target_hover_tiles(int pattern, int param) {
 void draw_target_strip(Game& g) {
   for (int i = 0; i < kStripEntries; ++i) {
     const int id = strip_entry(g, i).pattern;
-    if (id >= 1 && has_boxed_pattern_name(id)) put_cell(g, boxed_pattern_name(id), kStripX + kEntryStep * i, kStripY);
+    if (id >= 1 && has_boxed_pattern_name(id)) {
+      put_cell(g, boxed_pattern_name(id), kPlayerStripAt.x + kEntryStep * i, kPlayerStripAt.y);
+    }
   }
   const int hovered = hovered_entry(g);
   if (hovered < 0) return;

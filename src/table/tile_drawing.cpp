@@ -96,10 +96,11 @@ SlotMarks advice_marks(const Game& g) {
   return marks;
 }
 
-// The knitted-straight support: from 9 held tiles of one knitted set down to
-// the threshold, the first count at which some set qualifies shows the label
-// and its count; at level 2 a single qualifying set also greys its tiles.
-SlotMarks knitted_support(Game& g) {
+// Draws the knitted-straight support: from 9 held tiles of one knitted set
+// down to the threshold, the first count at which some set qualifies shows
+// the label and its count. Returns the slots to grey: at level 2 those of a
+// single qualifying set, else none.
+SlotMarks draw_knitted_support(Game& g) {
   SlotMarks marks{};
   const Options& o = g.settings.options;
   if (o.knitted_support < 1 || g.table.seat_melds[0][1] != 0) return marks;
@@ -137,7 +138,7 @@ void draw_player_tiles(Game& g) {
   const TableState& t = g.table;
   const SeatHandRecord& rec = t.seat_hand_records[0];
   const Options& o = g.settings.options;
-  const SlotMarks knitted = knitted_support(g);
+  const SlotMarks knitted = draw_knitted_support(g);
   const SlotMarks advice = advice_marks(g);
   const HandSlots& hand = t.seat_hands[0];
   const int empty = empty_entries(meld_views(g, 0));
