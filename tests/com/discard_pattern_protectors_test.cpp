@@ -11,23 +11,6 @@
 namespace kokuhyo {
 namespace {
 
-// The thirteen pattern protectors in the chooser's order.
-constexpr void (*kProtectors[])(Game&, int) = {
-    protect_mixed_shifted_pungs,
-    protect_knitted_straight,
-    protect_pure_shifted_chows,
-    protect_three_suited_terminal_chows,
-    protect_triple_pung,
-    protect_three_concealed_pungs,
-    protect_pure_triple_chow,
-    protect_pure_shifted_pungs,
-    protect_four_pure_shifted_chows,
-    protect_quadruple_chow,
-    protect_four_pure_shifted_pungs,
-    protect_big_four_winds,
-    protect_big_three_dragons,
-};
-
 struct ProtectorCase {
   const char* name;
   test::PatternSetup setup;
@@ -117,7 +100,7 @@ TEST_P(PatternProtectors, KeepWhatTheTargetStillNeeds) {
   g->com.target_candidate_params[test::kSeat][0] = c.alternative_param;
   g->com.decision_records[test::kSeat].best_distance[0] = c.distance;
   g->com.chow_target_lock[test::kSeat] = c.lock;
-  for (auto protect : kProtectors) protect(*g, test::kSeat);
+  for (Protector protect : pattern_protectors()) protect(*g, test::kSeat);
   std::vector<int> expected = test::tiles(c.free_tiles);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(test::working_tiles(*g), test::tiles_name(expected));

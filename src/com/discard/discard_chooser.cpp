@@ -42,23 +42,8 @@ constexpr Rule kEarlyDeciders[] = {
     plain<rule_safe_tile>,
 };
 
-using Protector = void (*)(Game&, int);
-
-constexpr Protector kOnceOnlyProtectors[] = {
-    protect_chow_target_runs,
-    protect_mixed_shifted_pungs,
-    protect_knitted_straight,
-    protect_pure_shifted_chows,
-    protect_three_suited_terminal_chows,
-    protect_triple_pung,
-    protect_three_concealed_pungs,
-    protect_pure_triple_chow,
-    protect_pure_shifted_pungs,
-    protect_four_pure_shifted_chows,
-    protect_quadruple_chow,
-    protect_four_pure_shifted_pungs,
-    protect_big_four_winds,
-    protect_big_three_dragons,
+// The chow-shape protectors, run after the pattern protectors.
+constexpr Protector kChowShapeProtectors[] = {
     protect_chow_shape_90,
     protect_chow_shape_91,
     protect_chow_shape_93,
@@ -279,7 +264,9 @@ void choose_discard(Game& g, int seat, int character) {
     if (decided(g)) return;
   }
 
-  for (Protector protect : kOnceOnlyProtectors) protect(g, seat);
+  protect_chow_target_runs(g, seat);
+  for (Protector protect : pattern_protectors()) protect(g, seat);
+  for (Protector protect : kChowShapeProtectors) protect(g, seat);
   if (style.defends_limit_hands == 1) {
     for (Protector filter : kDefenceFilters) filter(g, seat);
   }

@@ -15,6 +15,8 @@
 // tile, a flower included, stays free).
 #pragma once
 
+#include <span>
+
 #include "core/game.h"
 
 namespace kokuhyo {
@@ -37,6 +39,8 @@ void rule_safe_tile(Game& g, int seat);
 
 // --- Once-only protectors, in the order called ---------------------------
 
+using Protector = void (*)(Game& g, int seat);
+
 void protect_chow_target_runs(Game& g, int seat);
 void protect_mixed_shifted_pungs(Game& g, int seat);
 // Target 43: keeps one copy of each of the nine tiles of the target's
@@ -53,6 +57,10 @@ void protect_quadruple_chow(Game& g, int seat);
 void protect_four_pure_shifted_pungs(Game& g, int seat);
 void protect_big_four_winds(Game& g, int seat);
 void protect_big_three_dragons(Game& g, int seat);
+// The thirteen pattern protectors above (protect_mixed_shifted_pungs ..
+// protect_big_three_dragons) in the order the chooser runs them, between
+// protect_chow_target_runs and the chow shapes.
+std::span<const Protector> pattern_protectors();
 void protect_chow_shape_90(Game& g, int seat);
 void protect_chow_shape_91(Game& g, int seat);
 void protect_chow_shape_93(Game& g, int seat);

@@ -250,4 +250,26 @@ void protect_big_three_dragons(Game& g, int seat) {
   keep_honour_set(g, seat, pattern::big_three_dragons, kDragons, suit_tile_or_wind);
 }
 
+namespace {
+
+constexpr Protector kPatternProtectors[] = {
+    protect_mixed_shifted_pungs,
+    protect_knitted_straight,
+    protect_pure_shifted_chows,
+    protect_three_suited_terminal_chows,
+    protect_triple_pung,
+    protect_three_concealed_pungs,
+    protect_pure_triple_chow,
+    protect_pure_shifted_pungs,
+    protect_four_pure_shifted_chows,
+    protect_quadruple_chow,
+    protect_four_pure_shifted_pungs,
+    protect_big_four_winds,
+    protect_big_three_dragons,
+};
+
+}  // namespace
+
+std::span<const Protector> pattern_protectors() { return kPatternProtectors; }
+
 }  // namespace kokuhyo
