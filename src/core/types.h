@@ -33,6 +33,8 @@ constexpr bool is_playing_tile(int t) { return is_suit_tile(t) || is_honour(t); 
 constexpr bool is_terminal(int t) {
   return is_suit_tile(t) && (t % 10 == 1 || t % 10 == 9);
 }
+// A suit tile of rank 2..8.
+constexpr bool is_simple(int t) { return is_suit_tile(t) && !is_terminal(t); }
 
 // MeldType: the hundreds digit a hand slot carries when its tile belongs to a
 // declared meld.

@@ -36,11 +36,6 @@ void mark_runs(const Game& g, int seat, int target, int param, std::array<bool, 
   }
 }
 
-void keep_back(HandSlots& hand, int t) {
-  const int slot = first_slot_of(hand, t);
-  if (slot >= 0) hand[slot] = 0;
-}
-
 // What the runs protector must leave: a throwable tile, and more than a
 // lone pair.
 bool leaves_a_choice(const HandSlots& hand) {
@@ -63,7 +58,7 @@ bool keep_runs(Game& g, int seat, bool with_alternatives) {
               needed);
   }
   for (int t = 1; t <= 37; ++t) {
-    if (needed[t]) keep_back(g.com.working_hand, t);
+    if (needed[t]) keep_copies(g.com.working_hand, t, 1);
   }
   return leaves_a_choice(g.com.working_hand);
 }
@@ -120,7 +115,7 @@ void protect_kept_shape(Game& g, int seat, int code, std::span<const KeptShape> 
         continue;
       }
       const HandSlots entry = hand;
-      for (int d : s.kept) keep_back(hand, t + d);
+      for (int d : s.kept) keep_copies(hand, t + d, 1);
       if (holds_throwable_tile(hand)) {
         record_shape_trace(g, seat, code);
       } else {

@@ -64,26 +64,19 @@ constexpr Sweep kSweeps[] = {
     {kFiveRuns, 30},
 };
 
-bool is_rank(int t, int a, int b) { return is_suit_tile(t) && (t % 10 == a || t % 10 == b); }
-
 }  // namespace
 
 void discard_rule_all_fives(Game& g, int seat) {
   if (g.com.target_pattern[seat] != pattern::all_fives) return;
   PatternRule r(g, seat, pattern::all_fives);
-  auto bare = [&](int t, int from, int to) {
-    for (int d = from; d <= to; ++d) {
-      if (d != 0 && r.own_near(t, d) != 0) return false;
-    }
-    return r.own(t) == 1;
-  };
+  // A single with no tile from..to ranks away.
+  auto bare = [&](int t, int from, int to) { return r.own(t) == 1 && r.bare(t, from, to); };
 
   if (r.take_first(0, [&](int t) { return is_honour(t) && r.own(t) == 1; })) return;
   // Lone 1s and 9s, then lone 2s and 8s: one pass each, cases by rank.
   for (int low : {1, 2}) {
     const int slot = first_slot(r.hand, [&](int t) {
-      return (is_rank(t, low, low) && bare(t, -1, 2)) ||
-             (is_rank(t, 10 - low, 10 - low) && bare(t, -2, 1));
+      return (is_rank(t, low) && bare(t, -1, 2)) || (is_rank(t, 10 - low) && bare(t, -2, 1));
     });
     if (slot >= 0) {
       const int rank = r.hand[slot] % 10;
@@ -94,15 +87,15 @@ void discard_rule_all_fives(Game& g, int seat) {
   for (int n = 2; n <= 4; ++n) {
     if (r.take_first(10, [&](int t) { return is_honour(t) && r.own(t) == n; })) return;
   }
-  if (r.take_first(11, [](int t) { return is_rank(t, 1, 9); })) return;
-  if (r.take_first(11, [](int t) { return is_rank(t, 2, 8); })) return;
+  if (r.take_first(11, [](int t) { return is_rank(t, 1) || is_rank(t, 9); })) return;
+  if (r.take_first(11, [](int t) { return is_rank(t, 2) || is_rank(t, 8); })) return;
 
   // Only 3s to 7s are left.
   const Hand entry = r.hand;
   for (const Sweep& sweep : kSweeps) {
     set_aside(r.hand, sweep.groups);
     if (r.take_first(sweep.case_code, [](int t) { return t % 10 != 5; })) return;
-    if (r.take_first(sweep.case_code + 1, [](int) { return true; })) return;
+    if (r.take_first(sweep.case_code + 1, any_tile)) return;
     r.hand = entry;
   }
 }

@@ -41,9 +41,7 @@ class AllTypes {
   std::array<bool, 3> done_{};
 
   int own(int t) const { return r_.own(t); }
-  int own_rank(int suit, int rank) const {
-    return rank >= 1 && rank <= 9 ? own(10 * suit + rank) : 0;
-  }
+  int own_rank(int suit, int rank) const { return r_.own_rank(suit, rank); }
   static bool in_suit(int t, int suit) { return is_suit_tile(t) && tile_suit(t) == suit; }
 
   // Any tile of the group (winds or dragons) other than kept.
@@ -158,14 +156,8 @@ class AllTypes {
     const int slot = first_slot(r_.hand, [&](int t) {
       if (!is_suit_tile(t) || suit_size_[tile_suit(t)] < 4 || own(t) != 1) return false;
       const int rank = t % 10;
-      auto bare = [&](int from, int to) {
-        for (int d = from; d <= to; ++d) {
-          if (d != 0 && r_.own_near(t, d) != 0) return false;
-        }
-        return true;
-      };
-      if (rank == low_rank) return bare(-1, 2);
-      return rank == 10 - low_rank && bare(-2, 1);
+      if (rank == low_rank) return r_.bare(t, -1, 2);
+      return rank == 10 - low_rank && r_.bare(t, -2, 1);
     });
     return slot >= 0 && r_.take(slot, 90 + r_.hand[slot] % 10);
   }

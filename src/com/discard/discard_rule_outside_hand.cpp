@@ -9,15 +9,10 @@ namespace kokuhyo {
 
 namespace {
 
-bool is_rank(int t, int rank) { return is_suit_tile(t) && t % 10 == rank; }
-
-// The copies of rank r of t's suit.
-int own_rank(const PatternRule& r, int t, int rank) { return r.own(t - t % 10 + rank); }
-
 // The own counts of ranks from..from+3 of t's suit are exactly those given.
 bool own_ranks_are(const PatternRule& r, int t, int from, std::array<int, 4> counts) {
   for (int k = 0; k < 4; ++k) {
-    if (own_rank(r, t, from + k) != counts[k]) return false;
+    if (r.own_rank(tile_suit(t), from + k) != counts[k]) return false;
   }
   return true;
 }
@@ -29,7 +24,7 @@ bool take_beyond_terminals(PatternRule& r, int rank, int slack) {
   const int terminal = rank <= 3 ? 1 : 9;
   return r.take_first((slack == 1 ? 110 : 120) + rank, [&](int t) {
     if (!is_rank(t, rank)) return false;
-    const int terminals = own_rank(r, t, terminal);
+    const int terminals = r.own_rank(tile_suit(t), terminal);
     return slack == 1 ? r.own(t) > terminals + 1 : terminals > 0 && r.own(t) > terminals;
   });
 }

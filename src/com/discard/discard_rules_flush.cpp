@@ -60,12 +60,8 @@ bool take_loose_honours(PatternRule& r, Takes takes, int base) {
 }
 
 // No copy of a tile one or two ranks below (or above) t is held.
-bool bare_below(const PatternRule& r, int t) {
-  return r.own_near(t, -1) == 0 && r.own_near(t, -2) == 0;
-}
-bool bare_above(const PatternRule& r, int t) {
-  return r.own_near(t, 1) == 0 && r.own_near(t, 2) == 0;
-}
+bool bare_below(const PatternRule& r, int t) { return r.bare(t, -2, -1); }
+bool bare_above(const PatternRule& r, int t) { return r.bare(t, 1, 2); }
 bool lone(const PatternRule& r, int t) {
   return r.own(t) == 1 && bare_below(r, t) && bare_above(r, t);
 }
@@ -102,7 +98,7 @@ void discard_rule_full_flush(Game& g, int seat, int late_honours_in_flush_rules)
   if (late_honours_in_flush_rules == 1 && take_loose_honours(r, Takes::kEvery, 20)) return;
   int honour_slots = 0;
   for (int v : g.table.seat_hands[seat]) honour_slots += is_honour(slot_tile(v));
-  if (honour_slots == 2) take_honours(r, Takes::kEvery, 23, [](int) { return true; });
+  if (honour_slots == 2) take_honours(r, Takes::kEvery, 23, any_tile);
 }
 
 void discard_rule_half_flush(Game& g, int seat, int late_honours_in_flush_rules) {

@@ -14,8 +14,6 @@ namespace kokuhyo {
 
 namespace {
 
-bool is_simple(int t) { return is_suit_tile(t) && t % 10 >= 2 && t % 10 <= 8; }
-
 bool valid_layout(int row) { return row >= 0 && row < static_cast<int>(knitted_layouts.size()); }
 
 // One layout holds more of its nine knitted tiles than each of the others.
@@ -77,7 +75,7 @@ bool discard_orphan_spare(PatternRule& r, int layout) {
     });
     if (pair != orphans.end()) keep_copies(r.hand, *pair, 1);
   }
-  return r.take_by_count(23, [](int) { return true; });
+  return r.take_by_count(23, any_tile);
 }
 
 // Runs discard on the seat's whole hand in working_hand; gives working_hand

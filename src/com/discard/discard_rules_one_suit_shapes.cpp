@@ -78,7 +78,7 @@ void discard_rule_nine_gates(Game& g, int seat) {
   if (take_off_suit_first(r, suit, {0, 10, 1})) return;
   const HandSlots entry = r.hand;
   for (int rank : kNineGatesRanks) keep_copies(r.hand, 10 * suit + rank, 1);
-  if (!r.take_first(20, [](int) { return true; })) r.hand = entry;
+  if (!r.take_first(20, any_tile)) r.hand = entry;
 }
 
 void discard_rule_pure_terminal_chows(Game& g, int seat) {

@@ -9,7 +9,6 @@ namespace kokuhyo {
 
 namespace {
 
-bool any_tile(int) { return true; }
 bool not_even_suit_tile(int t) { return !(is_suit_tile(t) && t % 2 == 0); }
 
 }  // namespace

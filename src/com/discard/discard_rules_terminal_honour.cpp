@@ -9,9 +9,6 @@ namespace kokuhyo {
 
 namespace {
 
-bool any_tile(int) { return true; }
-bool is_simple(int t) { return is_suit_tile(t) && t % 10 >= 2 && t % 10 <= 8; }
-
 // The all-honours plan that is still collecting honours: keeps every pair
 // (a triple keeps two copies, a quad all four) and throws the rest.
 void discard_collecting_honours(PatternRule& r) {

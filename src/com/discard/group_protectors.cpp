@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "analysis/analysis.h"
+#include "com/discard/rule_support.h"
 
 namespace kokuhyo {
 
@@ -15,16 +16,11 @@ bool holds(const HandSlots& hand, int t) {
   return std::find(hand.begin(), hand.end(), t) != hand.end();
 }
 
-void keep_back(HandSlots& hand, int t) {
-  const auto it = std::find(hand.begin(), hand.end(), t);
-  if (it != hand.end()) *it = 0;
-}
-
 // Keeps back the given offsets from t of every non-empty block of kind.
 void protect_blocks(Game& g, int kind, std::initializer_list<int> offsets) {
   for (int code : best_row(g)) {
     if (code == 0 || block_kind(code) != kind) continue;
-    for (int d : offsets) keep_back(g.com.working_hand, block_tile(code) + d);
+    for (int d : offsets) keep_copies(g.com.working_hand, block_tile(code) + d, 1);
   }
 }
 
@@ -48,7 +44,7 @@ void protect_chows(Game& g) { protect_blocks(g, kBlockChow, {0, 1, 2}); }
 void protect_pungs(Game& g) {
   for (int code : best_row(g)) {
     if (block_kind(code) != kBlockPung) continue;
-    for (int i = 0; i < 3; ++i) keep_back(g.com.working_hand, block_tile(code));
+    keep_copies(g.com.working_hand, block_tile(code), 3);
     ++g.com.pung_count;
   }
 }
@@ -64,8 +60,7 @@ void protect_pair_blocks(Game& g) {
     if (code == 0 || block_kind(code) != kBlockPair) continue;
     const int t = block_tile(code);
     if (holds(hand, t - 1) || holds(hand, t + 1)) continue;
-    keep_back(hand, t);
-    keep_back(hand, t);
+    keep_copies(hand, t, 2);
   }
 }
 

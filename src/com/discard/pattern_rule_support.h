@@ -27,6 +27,10 @@ inline int count_near(const TileCounts& counts, int t, int d) {
   return rank >= 1 && rank <= 9 ? counts[t + d] : 0;
 }
 
+// Tile predicates of the rules: every tile, and a suit tile of one rank.
+constexpr bool any_tile(int) { return true; }
+constexpr bool is_rank(int t, int rank) { return is_suit_tile(t) && t % 10 == rank; }
+
 // The slot of hand holding the first tile 1..37 that pred accepts; -1 when
 // none does.
 template <class Pred>
@@ -35,13 +39,6 @@ int first_slot(const HandSlots& hand, Pred&& pred) {
     if (is_playing_tile(hand[i]) && pred(hand[i])) return i;
   }
   return -1;
-}
-
-// Empties the first n slots of hand holding t (fewer when fewer hold it).
-inline void keep_copies(HandSlots& hand, int t, int n) {
-  for (int i = 0; i < kHandSlots && n > 0; ++i) {
-    if (hand[i] == t) hand[i] = 0, --n;
-  }
 }
 
 // Empties every slot of hand whose tile 1..37 pred accepts.
@@ -102,6 +99,15 @@ class PatternRule {
   int visible(int t) const { return count_of(g_.analysis.visible_tile_count, t); }
   // own() of the tile d ranks from suit tile t, within its suit.
   int own_near(int t, int d) const { return count_near(g_.analysis.own_tile_count, t, d); }
+  // own() of rank `rank` of suit 0..2, 0 for a rank outside 1..9.
+  int own_rank(int suit, int rank) const { return rank >= 1 && rank <= 9 ? own(10 * suit + rank) : 0; }
+  // No tile from..to ranks away from suit tile t (t itself aside) is held.
+  bool bare(int t, int from, int to) const {
+    for (int d = from; d <= to; ++d) {
+      if (d != 0 && own_near(t, d) != 0) return false;
+    }
+    return true;
+  }
 
   // Takes slot (nothing for -1) as case case_code.
   bool take(int slot, int case_code) {

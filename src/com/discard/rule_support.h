@@ -1,5 +1,6 @@
 // What every discard rule and protector shares: taking a candidate under
-// the rule contract, the tie filter and the throwable-tile test.
+// the rule contract, keeping tiles back, the tie filter and the
+// throwable-tile test.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +26,14 @@ inline void take_pattern_candidate(Game& g, int seat, int slot, int pattern, int
   com.working_hand[slot] = 0;
   com.decision_records[seat].discard_pattern = pattern;
   com.decision_records[seat].discard_case = case_code;
+}
+
+// Keeps back n copies of t: empties the first n slots of hand holding t
+// (fewer when fewer hold it).
+inline void keep_copies(HandSlots& hand, int t, int n) {
+  for (int i = 0; i < kHandSlots && n > 0; ++i) {
+    if (hand[i] == t) hand[i] = 0, --n;
+  }
 }
 
 // Throwing t keeps the seat's standard-form distance at its best.

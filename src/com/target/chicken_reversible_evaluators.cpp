@@ -82,7 +82,7 @@ void target_eval_chicken_hand(Game& g, int seat) {
   if (!honour_pair) return;
   const SeatMelds melds = seat_melds_of(g, seat);
   for (const SeatMeld& m : melds) {
-    if (is_kong_kind(m.kind) || (m.kind == kMeldPung && !is_simple_tile(m.tile))) return;
+    if (is_kong_kind(m.kind) || (m.kind == kMeldPung && !is_simple(m.tile))) return;
   }
   const int declared = g.table.seat_hand_records[seat].declared_count;
   for (int k = 0; k < static_cast<int>(chicken_templates.size()); ++k) {

@@ -15,9 +15,6 @@ inline int held(const Game& g, int t) { return g.analysis.own_tile_count[t]; }
 inline int visible(const Game& g, int t) { return g.analysis.visible_tile_count[t]; }
 inline int known(const Game& g, int t) { return g.analysis.known_tile_count[t]; }
 
-// A suit tile numbered 2..8.
-constexpr bool is_simple_tile(int t) { return is_suit_tile(t) && !is_terminal(t); }
-
 // Held exactly twice with fewer than two copies in sight.
 inline bool is_live_pair(const Game& g, int t) { return held(g, t) == 2 && visible(g, t) < 2; }
 

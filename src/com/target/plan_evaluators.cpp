@@ -76,7 +76,7 @@ bool has_value_promise(const Game& g, int seat, const SeatMelds& melds) {
   int small_points = 0;
   for (const SeatMeld& m : melds) {
     if (is_value_tile(g, seat, m.tile) || m.kind == kMeldConcealedKong) return true;
-    if (is_pung_kind(m.kind) && !is_simple_tile(m.tile)) ++small_points;
+    if (is_pung_kind(m.kind) && !is_simple(m.tile)) ++small_points;
     if (m.kind == kMeldMeldedKong) ++small_points;
   }
   if (small_points >= 2) return true;
@@ -188,7 +188,7 @@ int open_hand_tally(const Game& g, int seat, const SeatMelds& melds) {
       ++chows[tile_suit(m.tile)][tile_number(m.tile)];
       continue;
     }
-    if (!is_simple_tile(m.tile)) tally += is_value_tile(g, seat, m.tile) ? 2 : 1;
+    if (!is_simple(m.tile)) tally += is_value_tile(g, seat, m.tile) ? 2 : 1;
     if (m.kind == kMeldMeldedKong) ++tally;
     if (is_honour(m.tile)) {
       honour_pung = true;
@@ -278,7 +278,7 @@ void target_eval_outside_hand(Game& g, int seat, int least_claims) {
   bool pung_meld = false;
   for (const SeatMeld& m : melds) {
     const int n = tile_number(m.tile);
-    if (m.kind == kMeldChow ? n >= 2 && n <= 6 : is_simple_tile(m.tile)) return;
+    if (m.kind == kMeldChow ? n >= 2 && n <= 6 : is_simple(m.tile)) return;
     pung_meld |= m.kind != kMeldChow;
   }
   const SeatHandRecord& rec = g.table.seat_hand_records[seat];
@@ -321,7 +321,7 @@ void target_eval_open_hand_fallback(Game& g, int seat) {
   bool pung_meld = false;
   for (const SeatMeld& m : melds) {
     const int n = tile_number(m.tile);
-    outside_meld |= m.kind == kMeldChow ? n == 1 || n == 7 : !is_simple_tile(m.tile);
+    outside_meld |= m.kind == kMeldChow ? n == 1 || n == 7 : !is_simple(m.tile);
     pung_meld |= m.kind != kMeldChow;
   }
   bool terminal_held = false;
