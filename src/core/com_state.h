@@ -8,8 +8,9 @@
 
 namespace kokuhyo {
 
-// Per seat: the distance table refreshed after every draw and call, and the
-// trace of the last discard and claim decision (read only by tests and tools).
+// Per seat: the distance table refreshed after every draw, flower replacement
+// and call, and the trace of the last discard and claim decision (read only
+// by tests and tools).
 struct DecisionRecord {
   int discard_pattern = 0;
   int discard_rule = 0;
