@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analysis/analysis.h"
+#include "core/table_actions.h"
 #include "shell/frame_loop.h"
+#include "shell/input.h"
 #include "table/table_fixture.h"
 #include "table/turn_sequencer.h"
 #include "table/wins_and_payments.h"
@@ -19,6 +23,61 @@ std::unique_ptr<Game> seat1_discard_with_pung_and_chow() {
   test::offer_discard(*g, 1, 15);
   return g;
 }
+
+struct LongRiverCase {
+  const char* name;
+  int seat;     // 0 discards by a click, 1 by its COM turn
+  int river;    // discards already in the river
+  int history;  // and in the discard history
+};
+
+class LongRiver : public testing::TestWithParam<LongRiverCase> {};
+
+// However many discards a seat has made, the next one lies in its river and
+// history and is the one the claim checks are offered.
+TEST_P(LongRiver, TheNextDiscardIsKeptAndOffered) {
+  const LongRiverCase& c = GetParam();
+  auto g = test::table_game();
+  TableState& t = g->table;
+  for (int s = 0; s < 4; ++s) test::set_hand(*g, s, "19m 19p 19s 1234567z");
+  for (int i = 0; i < c.river; ++i) t.rivers[c.seat][i] = 2 + i % 7 + 10 * (i / 7 % 3);
+  t.river_counts[c.seat] = c.river;
+  for (int i = 0; i < c.history; ++i) t.discard_history[c.seat][i] = 2 + i % 7 + 10 * (i / 7 % 3);
+  t.turn_counts[c.seat] = c.history;
+  test::set_hand(*g, c.seat, "2345678m 12345p 9s");
+  t.seat_hands[c.seat][13] = 37;  // a lone dragon, drawn
+  const HandSlots before = t.seat_hands[c.seat];
+  g->shell.scene_id = seat_turn_scene(c.seat);
+  if (c.seat == 0) {
+    mouse_move(*g, 600, 680);  // the drawn tile
+    mouse_left_down(*g, 600, 680);
+  } else {
+    frame_step(*g);
+  }
+  ASSERT_EQ(g->shell.scene_id, seat_claims_scene(c.seat));
+  ASSERT_EQ(t.river_counts[c.seat], c.river + 1);
+  ASSERT_EQ(t.turn_counts[c.seat], c.history + 1);
+  const int thrown = t.rivers[c.seat][c.river];
+  EXPECT_EQ(t.discard_history[c.seat][c.history], thrown);
+  EXPECT_GT(t.river_slide[c.seat][c.river], 0);  // sliding in
+  // The tile left the hand for the river: nothing else changed hands.
+  HandSlots after = t.seat_hands[c.seat];
+  *std::find(after.begin(), after.end(), 0) = thrown;
+  HandSlots was = before;
+  std::sort(after.begin(), after.end());
+  std::sort(was.begin(), was.end());
+  EXPECT_EQ(after, was);
+  frame_step(*g);  // the claims step
+  EXPECT_EQ(t.discarder_seat, c.seat);
+  EXPECT_EQ(offered_tile(*g), thrown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discards, LongRiver,
+                         testing::Values(LongRiverCase{"Players27th", 0, 26, 26},
+                                         LongRiverCase{"PlayersLast", 0, kRiverCapacity - 1, kDiscardHistoryCapacity - 1},
+                                         LongRiverCase{"Coms27th", 1, 26, 30},
+                                         LongRiverCase{"ComsLast", 1, kRiverCapacity - 1, kDiscardHistoryCapacity - 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClaimPrecedence, PungBeatsTheChowOfTheNextSeat) {
   auto g = seat1_discard_with_pung_and_chow();
