@@ -1,33 +1,12 @@
 // The example strips of the combination help: hands of standing tiles in
 // groups, a winning tile set apart, exposed melds lying at the right end.
-#include <vector>
+#include "resources/help_strips.h"
 
 #include "resources/painter.h"
 
 namespace kokuhyo::paint {
 
 namespace {
-
-struct Strip {
-  std::vector<std::vector<TileCode>> groups;  // standing, left to right
-  TileCode winning;                           // set apart after the hand, 0 none
-  std::vector<TileCode> exposed;              // lying at the right end, first one turned
-};
-
-const Strip& strip(int i) {
-  static const Strip kStrips[9] = {
-      {{{1, 2, 3}, {7, 8, 9}, {11, 12, 13}, {17, 18, 19}, {26}}, 26, {}},
-      {{{1, 2, 3}, {7, 8, 9}}, 0, {}},
-      {{{1, 2, 3}, {11, 12, 13}}, 0, {}},
-      {{{11, 12, 13}, {17, 18, 19}}, 0, {}},
-      {{{7, 8, 9}, {17, 18, 19}}, 0, {}},
-      {{{1, 2, 3}, {24, 25, 26}, {17, 18, 19}, {7, 8, 9}, {26, 26}}, 0, {}},
-      {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {17, 18, 19}, {26, 26}}, 0, {}},
-      {{{1, 2, 3}, {1, 2, 3}, {11, 12, 13}, {26, 26}}, 0, {1, 2, 3}},
-      {{{9, 9, 9}, {11, 11, 11}, {19, 19, 19}, {26, 26}}, 0, {29, 29, 29}},
-  };
-  return kStrips[i];
-}
 
 Layer tile(TileCode t, TileLook look, int turn, FacePictures& faces) {
   const bool turned = turn % 2 == 1;
@@ -38,8 +17,25 @@ Layer tile(TileCode t, TileLook look, int turn, FacePictures& faces) {
 
 }  // namespace
 
+const HelpStrip& help_strip(int i) {
+  // The last strip's exposed pung is of 1 bamboo: with a pung of 9 bamboo the
+  // three 9s would make a triple pung, and no double pung would be added.
+  static const HelpStrip kStrips[kHelpStrips] = {
+      {{{1, 2, 3}, {7, 8, 9}, {11, 12, 13}, {17, 18, 19}, {26}}, 26, {}},
+      {{{1, 2, 3}, {7, 8, 9}}, 0, {}},
+      {{{1, 2, 3}, {11, 12, 13}}, 0, {}},
+      {{{11, 12, 13}, {17, 18, 19}}, 0, {}},
+      {{{7, 8, 9}, {17, 18, 19}}, 0, {}},
+      {{{1, 2, 3}, {24, 25, 26}, {17, 18, 19}, {7, 8, 9}, {26, 26}}, 0, {}},
+      {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {17, 18, 19}, {26, 26}}, 0, {}},
+      {{{1, 2, 3}, {1, 2, 3}, {11, 12, 13}, {26, 26}}, 0, {1, 2, 3}},
+      {{{9, 9, 9}, {11, 11, 11}, {19, 19, 19}, {26, 26}}, 0, {21, 21, 21}},
+  };
+  return kStrips[i];
+}
+
 Layer paint_help_strip(const CellEntry& e, FacePictures& faces) {
-  const Strip& s = strip(e.code);
+  const HelpStrip& s = help_strip(e.code);
   Layer l(e.cell.w, e.cell.h);
   fill(l, rgb8(255, 255, 255));
   // Group gaps share what the cell leaves beside 31-pixel steps.

@@ -171,6 +171,7 @@ int run_play(const std::vector<std::string>& args) {
   Digest frames_drawn;
   long long frames = 0;
   int status = 0;
+  std::string failure;  // what stopped the run when it was not a violation
   try {
     HeadlessGame h(seed, data.string());
     h.set_drawing(drawing);
@@ -250,14 +251,17 @@ int run_play(const std::vector<std::string>& args) {
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "play: %s\n", e.what());
+    failure = e.what();
     status = 1;
   }
   std::filesystem::remove_all(data);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const std::string outcome = status == 0         ? "0 violations"
+                              : failure.empty() ? "stopped at a violation"
+                                                : "stopped: " + failure;
   std::printf("digest %016llx: %d matches, %lld frames, %s, %.1f s\n",
-              static_cast<unsigned long long>(digest.h), matches, frames,
-              status == 0 ? "0 violations" : "stopped at a violation", seconds);
+              static_cast<unsigned long long>(digest.h), matches, frames, outcome.c_str(), seconds);
   if (frame_digest) std::printf("frames %016llx\n", static_cast<unsigned long long>(frames_drawn.h));
   if (timing) {
     std::printf("worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n",

@@ -36,8 +36,9 @@ int offered_tile(const Game& g);
 int& offered_entry(Game& g);
 
 // The bookkeeping every discard shares: the tile goes to the seat's discard
-// history and river with its tsumogiri mark; the rivers (26) and histories
-// (30) are never written past their ends.
+// history and river with its tsumogiri mark. Both have room for every
+// discard a hand can produce (kRiverCapacity, kDiscardHistoryCapacity); a
+// table set up otherwise is still never written past their ends.
 void record_discard(Game& g, int seat, int tile, int tsumogiri_mark);
 
 }  // namespace kokuhyo

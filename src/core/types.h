@@ -64,8 +64,24 @@ inline constexpr int kSeats = 4;
 inline constexpr int kHandSlots = 14;
 inline constexpr int kDrawnSlot = 13;
 inline constexpr int kMaxMelds = 4;
-inline constexpr int kRiverCapacity = 26;
-inline constexpr int kDiscardHistoryCapacity = 30;
+// Room for every discard a hand can produce. Of the 144 tiles 52 are dealt,
+// so a hand has at most 92 draws from the wall, kong and flower replacements
+// among them. A seat discards once a turn, and a turn starts with a draw or
+// with a claim (at most 4 claims a seat, one per meld). A seat draws only
+// after a discard of the seat before it that nobody claimed, which stays in
+// that seat's river, the dealer's first draw aside.
+// Discards of one seat: drawing N times, it leaves the seats before it at
+// least N - 5, N - 9 and N - 13 draws (the worst case, when it deals), so
+// 4 N - 27 <= 92 and N <= 29; with its 4 claims, at most 33 discards.
+// Discards left in one river, R = draws + claims - discards claimed away:
+// summed the same way, 4 R <= 95 + 4 e0 + 3 e1 + 2 e2 + e3 with e the net
+// claims of the seat and of the seats one, two and three before it. A claim
+// moves 1 from the discarder's e to the claimer's, so each of the 16 claims
+// adds at most 3, 2 or 1 by the claimer (0 for the seat after it): 4 R <=
+// 95 + 24, and R <= 29.
+inline constexpr int kMaxSeatDiscards = 33;
+inline constexpr int kRiverCapacity = 29;
+inline constexpr int kDiscardHistoryCapacity = kMaxSeatDiscards;
 inline constexpr int kMaxFlowers = 8;
 inline constexpr int kWallCapacity = 144;
 inline constexpr int kTileCountSize = 38;   // TileCounts: indexed by code 0..37

@@ -24,6 +24,7 @@ HeadlessGame::HeadlessGame(std::uint32_t seed, std::string data_dir)
     : game_(new_game(shared_assets(), seed, std::move(data_dir))) {}
 
 void HeadlessGame::frames(int n) {
+  sounds_.clear();
   for (int i = 0; i < n; ++i) {
     run_frame(*game_);
     game_->shell.now_ms += 10;

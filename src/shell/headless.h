@@ -20,7 +20,7 @@ class HeadlessGame {
 
   Game& game() { return *game_; }
 
-  // Runs n frames; the sounds started are appended to sounds().
+  // Runs n frames; sounds() then holds the sounds they started, in order.
   void frames(int n = 1);
   void move(int x, int y) { mouse_move(*game_, x, y); }
   void left(int x, int y) { mouse_left_down(*game_, x, y); }
@@ -36,6 +36,8 @@ class HeadlessGame {
   // Nothing the game decides reads the picture, so a run plays the same.
   void set_drawing(bool on);
   bool save_png(const std::string& path, std::string* error = nullptr) const;
+  // The sounds started by the latest frames() call and not cleared since:
+  // only what a driver can read, so a long run keeps no record of its sounds.
   const std::vector<std::string>& sounds() const { return sounds_; }
   void clear_sounds() { sounds_.clear(); }
 

@@ -11,6 +11,9 @@ namespace {
 constexpr int kRiverRowLength = 6;
 constexpr int kRiverRows = 4;
 constexpr int kRiverGridTiles = kRiverRows * kRiverRowLength;
+// Positions along a row that a river can reach: the fourth row runs on to
+// position 8.
+constexpr int kRiverPositions = 9;
 
 struct Step {
   int x, y;
@@ -60,8 +63,15 @@ struct RiverPlace {
   int r, p;
 };
 
-// The entries still in the river, numbered past the claimed ones; the last
-// two continue the fourth row.
+// Where the entries past the six-by-four grid lie: the first two continue
+// the fourth row, the next two lie beside them at the end of the third row,
+// in the corner the other rivers leave free, and the last continues the
+// fourth row once more.
+constexpr struct {
+  int r, p;
+} kRiverOverflow[kRiverCapacity - kRiverGridTiles] = {{3, 6}, {3, 7}, {2, 6}, {2, 7}, {3, 8}};
+
+// The entries still in the river, numbered past the claimed ones.
 int river_places(const Game& g, int seat, std::array<RiverPlace, kRiverCapacity>& out) {
   int k = 0;
   for (int i = 0; i < kRiverCapacity; ++i) {
@@ -69,11 +79,18 @@ int river_places(const Game& g, int seat, std::array<RiverPlace, kRiverCapacity>
     if (k < kRiverGridTiles) {
       out[k] = {i, k, k / kRiverRowLength, k % kRiverRowLength};
     } else {
-      out[k] = {i, k, kRiverRows - 1, k - kRiverGridTiles + kRiverRowLength};
+      out[k] = {i, k, kRiverOverflow[k - kRiverGridTiles].r, kRiverOverflow[k - kRiverGridTiles].p};
     }
     ++k;
   }
   return k;
+}
+
+// Which places of a river hold a discard.
+using RiverGrid = std::array<std::array<bool, kRiverPositions>, kRiverRows>;
+
+bool held(const RiverGrid& grid, int r, int p) {
+  return r >= 0 && r < kRiverRows && p >= 0 && p < kRiverPositions && grid[r][p];
 }
 
 // Red for the discard on offer in the player's call window, grey for one
@@ -84,24 +101,31 @@ int discard_state(const Game& g, int seat, int index) {
   return kTileNormal;
 }
 
-// Whether a settled discard gets its shadow: only where no later tile of the
-// same river covers it.
-bool river_shadow(int seat, const RiverPlace& pl) {
+// Whether a settled discard gets its shadow: only where no tile of the same
+// river drawn before it lies under the strip. The left seat's shadows fall on
+// the row before (r - 1), so only a tile with that place empty gets one.
+bool river_shadow(int seat, const RiverPlace& pl, const RiverGrid& grid) {
   switch (seat) {
     case 2: return pl.p == 0;
-    case 3: return pl.r == 0 || pl.k >= kRiverGridTiles;
+    case 3: return !held(grid, pl.r - 1, pl.p);
     default: return true;
   }
 }
 
-void draw_discard(Game& g, int seat, const RiverPlace& pl) {
+// The left seat's strip starts 1 pixel lower where the tile above and to the
+// right covers its top.
+int river_shadow_trim(int seat, const RiverPlace& pl, const RiverGrid& grid) {
+  return seat == 3 && held(grid, pl.r - 1, pl.p - 1) ? 1 : 0;
+}
+
+void draw_discard(Game& g, int seat, const RiverPlace& pl, const RiverGrid& grid) {
   const TileCode t = g.table.rivers[seat][pl.index] % 100;
   if (!has_face(t)) return;
   const int sl = g.settings.options.tile_move_animation == 1 ? g.table.river_slide[seat][pl.index] : 0;
   const Step at = kRiverGrids[seat].at(pl.p, pl.r, sl);
   draw_tile_face(g, seat, discard_state(g, seat, pl.index), at.x, at.y, t);
-  if (sl == 0 && river_shadow(seat, pl)) {
-    lying_tile_shadow(g, seat, at.x, at.y, seat == 3 && pl.k == kRiverGridTiles ? 1 : 0);
+  if (sl == 0 && river_shadow(seat, pl, grid)) {
+    lying_tile_shadow(g, seat, at.x, at.y, river_shadow_trim(seat, pl, grid));
   }
 }
 
@@ -120,24 +144,30 @@ bool rack_shadow(int seat, int i) {
 void draw_river(Game& g, int seat) {
   std::array<RiverPlace, kRiverCapacity> places{};
   const int n = river_places(g, seat, places);
+  RiverGrid grid{};
+  for (int k = 0; k < n; ++k) grid[places[k].r][places[k].p] = true;
   // Each seat's order lets the nearer tiles cover the shadows of the farther.
   switch (seat) {
     case 1:
-      for (int p = 10; p >= 0; --p) {
+      for (int p = kRiverPositions - 1; p >= 0; --p) {
         for (int k = 0; k < n; ++k) {
-          if (places[k].p == p) draw_discard(g, seat, places[k]);
+          if (places[k].p == p) draw_discard(g, seat, places[k], grid);
         }
       }
       break;
     case 2:
       for (int r = kRiverRows - 1; r >= 0; --r) {
         for (int k = 0; k < n; ++k) {
-          if (places[k].r == r) draw_discard(g, seat, places[k]);
+          if (places[k].r == r) draw_discard(g, seat, places[k], grid);
         }
       }
       break;
     default:
-      for (int k = 0; k < n; ++k) draw_discard(g, seat, places[k]);
+      for (int r = 0; r < kRiverRows; ++r) {
+        for (int k = 0; k < n; ++k) {
+          if (places[k].r == r) draw_discard(g, seat, places[k], grid);
+        }
+      }
       break;
   }
   for (auto& river : g.table.river_slide) {

@@ -33,10 +33,16 @@ void start_win_display(Game& g, int winner) {
   t.seat_hand_records[winner].has_won = 1;
 }
 
+// A false win ends the player's offers for the hand at once: the window that
+// offered it closes and none of its rows acts again, whichever way the hand
+// goes on (straight on, or after the balloon pause).
 void declare_false_win(Game& g) {
-  SeatHandRecord& r = g.table.seat_hand_records[0];
+  TableState& t = g.table;
+  SeatHandRecord& r = t.seat_hand_records[0];
   r.false_win = 1;
   r.false_win_notice_ticks = kFalseWinNoticeTicks;
+  t.action_popup_open = 0;
+  t.player_options.fill(0);
 }
 
 void announce_win(Game& g, int seat) {

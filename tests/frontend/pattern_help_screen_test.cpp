@@ -83,6 +83,7 @@ TEST(PatternHelp, SoundsOnceInTheFrameThePointerReachesANewName) {
   EXPECT_EQ(s.h.sounds(), std::vector<std::string>{"wave/select.wav"});
   s.h.clear_sounds();
   s.h.frames(3);
+  EXPECT_TRUE(s.h.sounds().empty());
   s.h.move(400, 400);  // away: the selection stays, no marker
   s.h.frames(2);
   EXPECT_TRUE(s.h.sounds().empty());

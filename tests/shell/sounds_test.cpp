@@ -45,6 +45,21 @@ TEST_F(Sounds, OneVoiceAndOneEffectPerFrameLowestFirst) {
   EXPECT_EQ(frame(), Files{});
 }
 
+// A driver reads what its latest frames() call started; nothing older is
+// kept, so a long headless run does not grow with its sounds.
+TEST_F(Sounds, HeadlessKeepsOnlyTheLatestCallsSounds) {
+  HeadlessGame h(std::move(game_));
+  h.game().shell.scene_id = 5;
+  for (int round = 0; round < 3; ++round) {
+    h.game().shell.se_request[kSeCut] = 1;
+    h.game().shell.se_request[kSeSelect] = 1;
+    h.frames(2);
+    EXPECT_EQ(h.sounds(), (Files{"wave/select.wav", "wave/cut.wav"})) << round;
+  }
+  h.frames(1);
+  EXPECT_EQ(h.sounds(), Files{});
+}
+
 TEST_F(Sounds, RequestsAreConsumedSilentlyWhenSoundIsOff) {
   game_->settings.options.sound_effects = 0;
   game_->settings.options.voices = 0;

@@ -8,7 +8,7 @@
 namespace kokuhyo::test {
 
 // Four melds of MeldType kind for every seat with its concealed tile and the
-// drawn one; 26 discards and 8 flowers per seat; scores of four digits.
+// drawn one; the longest river and 8 flowers per seat; scores of four digits.
 inline void fill_busy_table(Game& g, int kind) {
   TableState& t = g.table;
   for (int s = 0; s < kSeats; ++s) {

@@ -60,8 +60,8 @@ TEST_P(BusyTableTest, HandsAndMeldsLeaveTheRiversAndRacksUncovered) {
     int x, y, w, h;
   };
   const Block kTables[] = {
-      {"bottom river", 266, 465, 255, 166}, {"right river", 483, 195, 159, 262},
-      {"top river", 204, 93, 255, 166},     {"left river", 84, 257, 159, 262},
+      {"bottom river", 266, 465, 286, 166}, {"right river", 483, 164, 159, 293},
+      {"top river", 173, 93, 286, 166},     {"left river", 84, 257, 159, 293},
       {"bottom rack", 121, 547, 131, 90},   {"right rack", 550, 467, 83, 138},
       {"top rack", 473, 67, 131, 90},       {"left rack", 94, 109, 83, 138},
   };

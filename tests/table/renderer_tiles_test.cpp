@@ -1,4 +1,4 @@
-// The tiles lying on the table: rivers of up to 26 discards facing each
+// The tiles lying on the table: rivers of up to 29 discards facing each
 // seat, the flower racks of up to eight, and the wall panel.
 #include <gtest/gtest.h>
 
@@ -60,6 +60,44 @@ INSTANTIATE_TEST_SUITE_P(
                       // The shadow of the 25th starts a pixel lower so as to
                       // leave the bottom row of the third row's last tile.
                       RiverCase{"Left17WholeHeight", 3, 17, 122, 412, {1, 0, 38, 45}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The longest river a hand can leave: 26 tiles as above and three more.
+constexpr int kLongRiverTiles[kRiverCapacity] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 14, 15, 16,
+                                                 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32};
+
+class LongRiverTest : public ::testing::TestWithParam<RiverCase> {};
+
+TEST_P(LongRiverTest, LaterDiscardsLieBesideTheFourthRow) {
+  const RiverCase& c = GetParam();
+  auto g = test::drawing_game();
+  for (int i = 0; i < kRiverCapacity; ++i) g->table.rivers[c.seat][i] = kLongRiverTiles[i];
+  g->table.river_counts[c.seat] = kRiverCapacity;
+  draw_river(*g, c.seat);
+  const Part part = c.part.w ? c.part : kVisible[c.seat];
+  EXPECT_TRUE(shows(*g, c.x, c.y, face_cell_of(kFaceSheet, c.seat, kLongRiverTiles[c.k]), part));
+  EXPECT_EQ(g->shell.back_buffer.source_clips, 0);
+}
+
+// The 27th and 28th lie at the end of the third row, the 29th continues the
+// fourth; the fourth row, nearer its seat, still covers the third.
+INSTANTIATE_TEST_SUITE_P(
+    Places, LongRiverTest,
+    ::testing::Values(RiverCase{"Bottom23", 0, 23, 421, 579, {0, 0, 31, 52}},
+                      RiverCase{"Bottom24UnderTheThirdRow", 0, 24, 452, 579, {0, 0, 31, 52}},
+                      RiverCase{"Bottom26", 0, 26, 452, 541}, RiverCase{"Bottom27", 0, 27, 483, 541, {0, 0, 32, 38}},
+                      RiverCase{"Bottom28", 0, 28, 514, 579, {0, 0, 32, 52}},
+                      RiverCase{"Right26", 1, 26, 559, 226}, RiverCase{"Right27", 1, 27, 559, 195},
+                      RiverCase{"Right28", 1, 28, 597, 164},
+                      RiverCase{"Top26", 2, 26, 235, 131}, RiverCase{"Top27", 2, 27, 204, 131, {0, 0, 32, 52}},
+                      RiverCase{"Top28", 2, 28, 173, 93, {0, 0, 31, 38}},
+                      // The 25th has the 27th on its right: no shadow over it.
+                      RiverCase{"Left26", 3, 26, 122, 443}, RiverCase{"Left27", 3, 27, 122, 474},
+                      RiverCase{"Left28", 3, 28, 84, 505, {0, 0, 39, 45}},
+                      // The shadows of the 27th and the 29th start a pixel
+                      // lower, as the 25th's does.
+                      RiverCase{"Left11WholeHeight", 3, 11, 160, 412, {1, 0, 38, 45}},
+                      RiverCase{"Left27WholeHeight", 3, 27, 122, 474, {1, 0, 38, 45}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(River, AClaimedDiscardLeavesNoGap) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "analysis/analysis.h"
+#include "core/table_actions.h"
 #include "shell/frame_loop.h"
+#include "shell/input.h"
 #include "table/table_fixture.h"
 #include "table/turn_sequencer.h"
 #include "table/wins_and_payments.h"
@@ -18,6 +23,61 @@ std::unique_ptr<Game> seat1_discard_with_pung_and_chow() {
   test::offer_discard(*g, 1, 15);
   return g;
 }
+
+struct LongRiverCase {
+  const char* name;
+  int seat;     // 0 discards by a click, 1 by its COM turn
+  int river;    // discards already in the river
+  int history;  // and in the discard history
+};
+
+class LongRiver : public testing::TestWithParam<LongRiverCase> {};
+
+// However many discards a seat has made, the next one lies in its river and
+// history and is the one the claim checks are offered.
+TEST_P(LongRiver, TheNextDiscardIsKeptAndOffered) {
+  const LongRiverCase& c = GetParam();
+  auto g = test::table_game();
+  TableState& t = g->table;
+  for (int s = 0; s < 4; ++s) test::set_hand(*g, s, "19m 19p 19s 1234567z");
+  for (int i = 0; i < c.river; ++i) t.rivers[c.seat][i] = 2 + i % 7 + 10 * (i / 7 % 3);
+  t.river_counts[c.seat] = c.river;
+  for (int i = 0; i < c.history; ++i) t.discard_history[c.seat][i] = 2 + i % 7 + 10 * (i / 7 % 3);
+  t.turn_counts[c.seat] = c.history;
+  test::set_hand(*g, c.seat, "2345678m 12345p 9s");
+  t.seat_hands[c.seat][13] = 37;  // a lone dragon, drawn
+  const HandSlots before = t.seat_hands[c.seat];
+  g->shell.scene_id = seat_turn_scene(c.seat);
+  if (c.seat == 0) {
+    mouse_move(*g, 600, 680);  // the drawn tile
+    mouse_left_down(*g, 600, 680);
+  } else {
+    frame_step(*g);
+  }
+  ASSERT_EQ(g->shell.scene_id, seat_claims_scene(c.seat));
+  ASSERT_EQ(t.river_counts[c.seat], c.river + 1);
+  ASSERT_EQ(t.turn_counts[c.seat], c.history + 1);
+  const int thrown = t.rivers[c.seat][c.river];
+  EXPECT_EQ(t.discard_history[c.seat][c.history], thrown);
+  EXPECT_GT(t.river_slide[c.seat][c.river], 0);  // sliding in
+  // The tile left the hand for the river: nothing else changed hands.
+  HandSlots after = t.seat_hands[c.seat];
+  *std::find(after.begin(), after.end(), 0) = thrown;
+  HandSlots was = before;
+  std::sort(after.begin(), after.end());
+  std::sort(was.begin(), was.end());
+  EXPECT_EQ(after, was);
+  frame_step(*g);  // the claims step
+  EXPECT_EQ(t.discarder_seat, c.seat);
+  EXPECT_EQ(offered_tile(*g), thrown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discards, LongRiver,
+                         testing::Values(LongRiverCase{"Players27th", 0, 26, 26},
+                                         LongRiverCase{"PlayersLast", 0, kRiverCapacity - 1, kDiscardHistoryCapacity - 1},
+                                         LongRiverCase{"Coms27th", 1, 26, 30},
+                                         LongRiverCase{"ComsLast", 1, kRiverCapacity - 1, kDiscardHistoryCapacity - 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClaimPrecedence, PungBeatsTheChowOfTheNextSeat) {
   auto g = seat1_discard_with_pung_and_chow();
@@ -116,6 +176,31 @@ TEST_P(FlowerInPlay, ExposeReplaceAndTurnAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Seats, FlowerInPlay,
                          testing::Values(FlowerTimingCase{2, 14}, FlowerTimingCase{0, 20}));
+
+// The seat's next decision reads the distance table of the hand it holds:
+// the replacement counts as held, like any drawn tile.
+TEST(FlowerInPlay, TheTurnAfterwardsReadsTheTableOfTheReplacedHand) {
+  for (int expose_all : {0, 1}) {
+    auto g = test::table_game();
+    test::set_hand(*g, 2, "123m 456m 789m 123p 4p 3f");
+    g->table.flower_seat = 2;
+    g->table.flower_to_expose = 43;
+    g->table.flower_expose_all = expose_all;
+    g->shell.scene_id = kSceneFlowerInPlay;
+    refresh_discard_metrics(*g);  // as the draw of the flower left it
+    ASSERT_EQ(test::run_until(*g, {seat_turn_scene(2)}), seat_turn_scene(2));
+    const int replacement = g->table.seat_hands[2][kDrawnSlot];
+    ASSERT_TRUE(is_playing_tile(replacement)) << replacement;
+    Game fresh = *g;
+    refresh_discard_metrics(fresh);
+    const DecisionRecord& held = g->com.decision_records[2];
+    const DecisionRecord& want = fresh.com.decision_records[2];
+    EXPECT_EQ(held.slot_distance, want.slot_distance) << expose_all;
+    EXPECT_EQ(held.best_distance, want.best_distance) << expose_all;
+    EXPECT_EQ(held.distance_after_discard, want.distance_after_discard) << expose_all;
+    EXPECT_LT(held.distance_after_discard[replacement], 8) << "the replacement is held";
+  }
+}
 
 TEST(FlowerInPlay, EmptyWallEndsTheHandAtFrame5) {
   auto g = test::table_game();

@@ -159,6 +159,83 @@ TEST(FalseWin, TheActionWindowOffersAnyCompletingDrawWithTheOption) {
   }
 }
 
+struct FalseWinWindowCase {
+  const char* name;
+  int balloons;
+  bool self_draw;
+};
+
+class FalseWinWindow : public testing::TestWithParam<FalseWinWindowCase> {};
+
+// The window that offered the false win closes with it, and none of the
+// rows it offered acts afterwards: no second false win, no kong.
+TEST_P(FalseWinWindow, ClosesAndNoRowActsAgain) {
+  const FalseWinWindowCase& c = GetParam();
+  auto g = test::table_game();
+  TableState& t = g->table;
+  g->settings.options.false_win = 1;
+  g->settings.options.voice_balloons = c.balloons;
+  // 234m 789p 11p 4_6s with a pung of nine of dots: the five of bamboo wins
+  // for a few points only, and the fourth nine makes an added kong.
+  test::set_hand(*g, 0, "234m 789p 11p 46s");
+  test::add_meld(*g, 0, make_meld(2, kMeldPung, 19), 19, 200, 3);
+  for (int s = 1; s <= 3; ++s) test::set_hand(*g, s, kIdleHand);
+  ASSERT_LT(points_of(*g, 0, kTile, c.self_draw ? kSelfDrawn : kOnDiscard), 8);
+  // Rows are found by their centres: the action window's row i lies 34
+  // pixels above popup_y + 32 i, the call window's 2 pixels above.
+  int row_y = 0;
+  if (c.self_draw) {
+    t.seat_hands[0][13] = kTile;
+    g->shell.scene_id = kSceneSeat0Turn;
+    mouse_move(*g, 300, 300);
+    mouse_right_down(*g, 300, 300);
+    ASSERT_EQ(t.action_popup_open, 1);
+    ASSERT_EQ(t.player_options[1], 1);
+    ASSERT_EQ(t.player_options[2], 1);
+    row_y = t.popup_y + 32 * 2 - 34;
+  } else {
+    test::offer_discard(*g, 3, kTile);
+    g->shell.scene_id = seat_claims_scene(3);
+    frame_step(*g);
+    ASSERT_EQ(g->shell.scene_id, kScenePlayerCallWindow);
+    ASSERT_EQ(t.player_options[kCallWin], 1);
+    mouse_move(*g, 300, 300);
+    mouse_right_down(*g, 300, 300);
+    ASSERT_EQ(t.action_popup_open, 1);
+    row_y = t.popup_y + 32 * 1 - 2;
+  }
+  const int row_x = t.popup_x + 40;
+  mouse_move(*g, row_x, row_y);
+  mouse_left_down(*g, row_x, row_y);
+  if (!c.self_draw) frame_step(*g);  // the player's win check
+  ASSERT_EQ(t.seat_hand_records[0].false_win, 1);
+  EXPECT_EQ(g->shell.scene_id, c.balloons ? kSceneBalloonPause : (c.self_draw ? kSceneSeat0Turn : 500));
+  EXPECT_EQ(t.action_popup_open, 0);
+  EXPECT_EQ(t.player_options, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(g->shell.voice_request[kVoiceWin], 1);
+  if (!c.self_draw) return;
+  // Back in the turn, the pointer on the rows the window had: nothing acts.
+  if (c.balloons) {
+    EXPECT_EQ(test::run_until(*g, {kSceneSeat0Turn}), kSceneSeat0Turn);
+  }
+  g->shell.voice_request.fill(0);
+  for (int row : {2, 3}) {
+    const int y = t.popup_y + 32 * row - 34;
+    mouse_move(*g, row_x, y);
+    mouse_left_down(*g, row_x, y);
+  }
+  EXPECT_EQ(g->shell.voice_request[kVoiceWin], 0);
+  EXPECT_EQ(meld_type(t.seat_melds[0][0]), kMeldPung);
+  EXPECT_EQ(g->shell.scene_id, kSceneSeat0Turn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FalseWinWindow,
+                         testing::Values(FalseWinWindowCase{"SelfDrawn", 0, true},
+                                         FalseWinWindowCase{"SelfDrawnBalloons", 1, true},
+                                         FalseWinWindowCase{"OnDiscard", 0, false},
+                                         FalseWinWindowCase{"OnDiscardBalloons", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ClaimPrecedence, AmongWinsTheFirstSeatInTurnOrderWins) {
   auto g = test::table_game();
   test::set_hand(*g, 1, kRichHand);

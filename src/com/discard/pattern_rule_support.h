@@ -49,6 +49,15 @@ void keep_every(HandSlots& hand, Pred&& pred) {
   }
 }
 
+// The seat's 14 hand slots for the rules that look past the stage's
+// protection, less every copy of a tile a defence filter held back in this
+// decision: a held-back tile stays out of reach for the whole decision.
+inline HandSlots whole_hand_within_reach(const Game& g, int seat) {
+  HandSlots hand = g.table.seat_hands[seat];
+  keep_every(hand, [&g](int t) { return g.com.defence_holds[t] != 0; });
+  return hand;
+}
+
 // The number of the seat's declared melds.
 inline int declared_melds(const Game& g, int seat) {
   const auto& melds = g.table.seat_melds[seat];
