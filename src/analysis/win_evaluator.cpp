@@ -6,18 +6,11 @@
 #include "analysis/knitted_shape.h"
 #include "analysis/pattern_blocks.h"
 #include "analysis/tile_tables.h"
+#include "core/hand_queries.h"
 
 namespace kokuhyo {
 
 namespace {
-
-bool has_open_meld(const TableState& t, int seat) {
-  for (MeldCode m : t.seat_melds[seat]) {
-    const int type = meld_type(m);
-    if (type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong) return true;
-  }
-  return false;
-}
 
 bool is_seven_pairs(const HandSlots& h) {
   for (int i = 0; i < kHandSlots; i += 2) {
@@ -168,7 +161,7 @@ void evaluate_win(Game& g, int seat, int tile, int win_type) {
   a.scored_seat = seat;
   a.winning_tile = tile;
   a.win_on_discard = win_type;
-  a.win_has_open_meld = has_open_meld(t, seat);
+  a.win_has_open_meld = has_open_meld(t.seat_melds[seat]);
   for (int i = 0; i < kDrawnSlot; ++i) a.winning_hand[i] = t.seat_hands[seat][i];
   a.winning_hand[kDrawnSlot] = tile;
   std::sort(a.winning_hand.begin(), a.winning_hand.end());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sound_requests.h"
+
 namespace kokuhyo {
 
 int take_from_wall(Game& g) {
@@ -30,6 +32,32 @@ void start_flower_exposure(Game& g, int seat, int flower, int all) {
   t.flower_expose_all = all;
   enter_scene(g, kSceneFlowerInPlay);
   pause_for_balloon(g, seat, kBalloonFlower);
+}
+
+void expose_every_flower(Game& g, int seat) {
+  TableState& t = g.table;
+  FlowerRack& rack = t.flower_racks[seat];
+  rack.pending_replacements = 0;
+  for (int& slot : t.seat_hands[seat]) {
+    if (!is_flower(slot) || rack.count >= kMaxFlowers) continue;
+    rack.tiles[rack.count++] = slot;
+    rack.pending_replacements += 1;
+    slot = 0;
+    request_sound_effect(g, kSeHana);
+  }
+}
+
+bool draw_replacement(Game& g, int seat) {
+  HandSlots& h = g.table.seat_hands[seat];
+  const int slot = first_empty_slot(h);
+  if (slot < 0 || g.table.wall_count <= 0) return false;
+  h[slot] = take_from_wall(g);
+  return true;
+}
+
+void draw_owed_replacements(Game& g, int seat) {
+  FlowerRack& rack = g.table.flower_racks[seat];
+  while (rack.pending_replacements > 0 && draw_replacement(g, seat)) rack.pending_replacements -= 1;
 }
 
 int free_copies(const HandSlots& hand, int tile, int first, int last) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/hand_queries.h"
 
 namespace kokuhyo {
 
@@ -20,6 +21,17 @@ void pause_for_balloon(Game& g, int seat, int balloon);
 // Scene 590 for seat: flower exposes that flower (all = 0) or every flower of
 // the hand (all = 1); the flower balloon first with the balloon option.
 void start_flower_exposure(Game& g, int seat, int flower, int all);
+
+// Moves every flower of seat's hand to its rack while the rack has room,
+// emptying its slot with a flower sound; pending_replacements becomes the
+// number moved.
+void expose_every_flower(Game& g, int seat);
+// Draws one replacement into the first empty slot of seat's hand; false when
+// the wall or the hand has no room left.
+bool draw_replacement(Game& g, int seat);
+// Draws the replacements seat's rack is owed, while the wall and the hand
+// have room; pending_replacements keeps those still owed.
+void draw_owed_replacements(Game& g, int seat);
 
 // Free copies of tile (slots holding exactly it) among slots first..last.
 int free_copies(const HandSlots& hand, int tile, int first = 0, int last = kDrawnSlot);

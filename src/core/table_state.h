@@ -84,7 +84,7 @@ inline constexpr int kNoSeat = 9;  // payer_seat when nobody paid the total
 struct TableState {
   // Hands, melds, rivers and racks.
   std::array<HandSlots, kSeats> seat_hands{};
-  std::array<std::array<MeldCode, kMaxMelds>, kSeats> seat_melds{};
+  std::array<MeldSlots, kSeats> seat_melds{};
   std::array<std::array<int, kMaxMelds>, kSeats> meld_slide{};  // slide-in frames left
   // A river entry is the tile, + 200 while the player's call window offers it;
   // a claimed discard leaves the river, a discard won on becomes 0 in place.

@@ -109,6 +109,8 @@ enum WinType : int { kSelfDrawn = 0, kOnDiscard = 1 };
 
 using TileCounts = std::array<int, kTileCountSize>;
 using HandSlots = std::array<int, kHandSlots>;
+// One seat's declared melds in the order declared, 0 for an unused entry.
+using MeldSlots = std::array<MeldCode, kMaxMelds>;
 
 // SoundEffect indices of se_request.
 enum SoundEffect : int {

@@ -55,13 +55,6 @@ void click_hand_tile(Game& g, int h) {
   for (int s = 0; s < kSeats; ++s) refresh_target_pattern(g, s);
 }
 
-int first_flower(const HandSlots& h) {
-  for (int v : h) {
-    if (is_flower(v)) return v;
-  }
-  return kNoTile;
-}
-
 void turn_left_click(Game& g) {
   TableState& t = g.table;
   if (t.action_popup_open == 0) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/data_files.h"
+#include "core/hand_queries.h"
 #include "core/table_actions.h"
 #include "table/match_flow.h"
 #include "table/new_hand.h"
@@ -15,15 +16,6 @@ namespace {
 CharacterStats& stats_of(Game& g, int seat) {
   const int c = std::clamp(g.table.seat_character[seat], 0, kCharacters - 1);
   return g.settings.working_records.character_stats[c];
-}
-
-// A chow, pung or melded kong (a concealed kong leaves the hand concealed).
-bool has_open_meld(const TableState& t, int seat) {
-  for (int m : t.seat_melds[seat]) {
-    const int kind = meld_type(m);
-    if (m != 0 && (kind == kMeldChow || kind == kMeldPung || kind == kMeldMeldedKong)) return true;
-  }
-  return false;
 }
 
 void swap_seats(TableState& t, int a, int b) {
@@ -97,7 +89,7 @@ void record_win_stats(Game& g) {
   CharacterStats& ws = stats_of(g, w);
   ws.wins += 1;
   if (!on_discard) ws.self_draw_wins += 1;
-  if (!has_open_meld(t, w)) ws.concealed_wins += 1;
+  if (!has_open_meld(t.seat_melds[w])) ws.concealed_wins += 1;
   const int points = g.analysis.hand_points;
   if (on_discard) {
     for (int s = 0; s < kSeats; ++s) {

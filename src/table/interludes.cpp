@@ -11,29 +11,6 @@ namespace kokuhyo {
 
 namespace {
 
-int first_flower(const HandSlots& h) {
-  for (int v : h) {
-    if (is_flower(v)) return v;
-  }
-  return kNoTile;
-}
-
-int first_empty_slot(const HandSlots& h) {
-  for (int i = 0; i < kHandSlots; ++i) {
-    if (h[i] == 0) return i;
-  }
-  return -1;
-}
-
-// Draws one replacement into the first empty slot; false when the wall or
-// the hand has no room left.
-bool draw_replacement(Game& g, HandSlots& h) {
-  const int slot = first_empty_slot(h);
-  if (slot < 0 || g.table.wall_count <= 0) return false;
-  h[slot] = take_from_wall(g);
-  return true;
-}
-
 void expose_flowers(Game& g, int f) {
   TableState& t = g.table;
   HandSlots& h = t.seat_hands[f];
@@ -48,14 +25,7 @@ void expose_flowers(Game& g, int f) {
     }
     return;
   }
-  rack.pending_replacements = 0;
-  for (int& slot : h) {
-    if (!is_flower(slot) || rack.count >= kMaxFlowers) continue;
-    rack.tiles[rack.count++] = slot;
-    rack.pending_replacements += 1;
-    slot = 0;
-    request_sound_effect(g, kSeHana);
-  }
+  expose_every_flower(g, f);
 }
 
 }  // namespace
@@ -94,7 +64,6 @@ void flower_in_play_step(Game& g) {
   TableState& t = g.table;
   ShellState& sh = g.shell;
   const int f = t.flower_seat;
-  HandSlots& h = t.seat_hands[f];
   sh.scene_tick += 1;
   if (sh.scene_tick == 1) expose_flowers(g, f);
   if (sh.scene_tick == 5) {
@@ -104,12 +73,10 @@ void flower_in_play_step(Game& g) {
   if (sh.scene_tick == 6) {
     sh.hover_item = 0;
     if (t.flower_expose_all == 0) {
-      draw_replacement(g, h);
+      draw_replacement(g, f);
     } else {
-      FlowerRack& rack = t.flower_racks[f];
-      while (rack.pending_replacements > 0 && draw_replacement(g, h)) {
-        rack.pending_replacements -= 1;
-      }
+      draw_owed_replacements(g, f);
+      const FlowerRack& rack = t.flower_racks[f];
       // Several flowers may owe more replacements than the wall still holds:
       // the wall is exhausted, and so is the hand.
       if (rack.pending_replacements > 0) {

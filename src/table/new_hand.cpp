@@ -56,13 +56,6 @@ void build_and_shuffle_wall(Game& g) {
   }
 }
 
-int first_empty_slot(const HandSlots& h) {
-  for (int i = 0; i < kHandSlots; ++i) {
-    if (h[i] == 0) return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 void new_hand(Game& g) {
@@ -125,29 +118,14 @@ void initial_flowers_step(Game& g) {
   ShellState& sh = g.shell;
   const int deal_flowers = g.settings.options.deal_flowers;
   HandSlots& h = t.seat_hands[t.flower_seat];
-  FlowerRack& rack = t.flower_racks[t.flower_seat];
   sh.scene_tick += 1;
   if (sh.scene_tick == kFlowerExposeFrame) {
     if (flower_count(h) == 0 || deal_flowers == 0) sh.scene_tick = kFlowerSeatFrames;
   }
-  if (sh.scene_tick == kFlowerExposeFrame) {
-    rack.pending_replacements = 0;
-    for (int& slot : h) {
-      if (!is_flower(slot) || rack.count >= kMaxFlowers) continue;
-      rack.tiles[rack.count++] = slot;
-      rack.pending_replacements += 1;
-      slot = 0;
-      request_sound_effect(g, kSeHana);
-    }
-  }
+  if (sh.scene_tick == kFlowerExposeFrame) expose_every_flower(g, t.flower_seat);
   if (sh.scene_tick == kFlowerReplaceFrame) {
     g.shell.hover_item = 0;
-    while (rack.pending_replacements > 0 && t.wall_count > 0) {
-      const int slot = first_empty_slot(h);
-      if (slot < 0) break;
-      h[slot] = take_from_wall(g);
-      rack.pending_replacements -= 1;
-    }
+    draw_owed_replacements(g, t.flower_seat);
     if (deal_flowers == 2 && flower_count(h) > 0) {
       enter_scene(g, kSceneInitialFlowers);
       return;

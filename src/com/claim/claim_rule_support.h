@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/hand_queries.h"
 #include "core/seat_winds.h"
 #include "core/table_actions.h"
 
@@ -42,13 +43,7 @@ inline bool chow_possible(const Game& g, int seat, int t) { return discarder_on_
 
 // The seat's concealed copies per tile code 1..37 (slots holding exactly the
 // code; meld tiles and flowers never count).
-inline TileCounts concealed_counts(const Game& g, int seat) {
-  TileCounts h{};
-  for (int v : g.table.seat_hands[seat]) {
-    if (is_playing_tile(v)) h[v] += 1;
-  }
-  return h;
-}
+inline TileCounts concealed_counts(const Game& g, int seat) { return count_tiles(g.table.seat_hands[seat]); }
 
 // Reads counts[t] as 0 for a t outside 1..37 or of another suit than suit
 // (the neighbour tests of the rules step past the ends of a suit).

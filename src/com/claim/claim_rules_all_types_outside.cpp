@@ -13,11 +13,6 @@ namespace kokuhyo {
 
 namespace {
 
-bool has_meld(const Game& g, int seat, bool (*test)(MeldCode m)) {
-  const auto& melds = g.table.seat_melds[seat];
-  return std::any_of(melds.begin(), melds.end(), [&](MeldCode m) { return m != 0 && test(m); });
-}
-
 // The hand already holds a set that scores besides All Types.
 bool point_source(const Game& g, int seat, const TileCounts& h) {
   for (int v : {own_wind_tile(g, seat), prevalent_wind_tile(g), 35, 36, 37}) {
@@ -30,7 +25,7 @@ bool point_source(const Game& g, int seat, const TileCounts& h) {
   for (int t : {1, 9, 11, 19, 21, 29}) {
     if (h[t] == 3) return true;
   }
-  return has_meld(g, seat, [](MeldCode m) {
+  return has_meld(g.table.seat_melds[seat], [](MeldCode m) {
     const int type = meld_type(m);
     const int tile = meld_tile(m);
     return (type == kMeldPung && is_terminal(tile)) || type == kMeldConcealedKong ||

@@ -22,14 +22,6 @@ struct Around {
   int operator[](int offset) const { return count_in_suit(counts, t + offset, tile_suit(t)); }
 };
 
-TileCounts counts_of(const HandSlots& slots) {
-  TileCounts c{};
-  for (int v : slots) {
-    if (is_playing_tile(v)) c[v] += 1;
-  }
-  return c;
-}
-
 // The chow cases on the tiles the best split leaves loose: T beside a loose
 // partial shape whose two tiles are held two or three times together.
 bool claim_split_case(Game& g, int seat, int t, const TileCounts& loose) {
@@ -65,7 +57,7 @@ bool gap_beside_run(const Around& h, int dir) {
 }
 
 int loose_pairs(const HandSlots& slots, int suit) {
-  const TileCounts c = counts_of(slots);
+  const TileCounts c = count_tiles(slots);
   int pairs = 0;
   for (int t = 1; t <= 37; ++t) pairs += c[t] == 2 && (suit < 0 || tile_suit(t) == suit);
   return pairs;
@@ -76,14 +68,6 @@ void fill_working_hand(Game& g, int seat) {
   for (int i = 0; i < kHandSlots; ++i) g.com.working_hand[i] = hand[i] < 100 ? hand[i] : 0;
   g.com.prefer_pungs = 0;
   find_best_decomposition(g, seat);
-}
-
-bool has_open_meld(const Game& g, int seat) {
-  const auto& melds = g.table.seat_melds[seat];
-  return std::any_of(melds.begin(), melds.end(), [](MeldCode m) {
-    const int type = meld_type(m);
-    return m != 0 && (type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong);
-  });
 }
 
 void flush_rule(Game& g, int seat, int target, bool half) {
@@ -106,11 +90,11 @@ void flush_rule(Game& g, int seat, int target, bool half) {
   protect_chows(g);
   protect_pungs(g);
   const HandSlots& loose = g.com.working_hand;
-  if (claim_split_case(g, seat, t, counts_of(loose))) return;
+  if (claim_split_case(g, seat, t, count_tiles(loose))) return;
   const int c = static_cast<int>(std::count(loose.begin(), loose.end(), t));
   if (c == 2) {
     if (loose_pairs(loose, suit) >= 2 || is_honour(t)) decide_pung(g, seat);
-  } else if (half && c == 3 && is_honour(t) && has_open_meld(g, seat)) {
+  } else if (half && c == 3 && is_honour(t) && has_open_meld(g.table.seat_melds[seat])) {
     decide_kong(g, seat);
   }
 }
@@ -143,7 +127,7 @@ void honour_rule(Game& g, int seat, int target, bool (*pattern_honour)(int t), b
     if (kind == kBlockChow || (kind == kBlockPung && !pattern_honour(block_tile(block)))) return;
   }
   const HandSlots& loose = g.com.working_hand;
-  if (claim_split_case(g, seat, t, counts_of(loose))) return;
+  if (claim_split_case(g, seat, t, count_tiles(loose))) return;
   if (std::count(loose.begin(), loose.end(), t) == 2 && loose_pairs(loose, -1) >= 2) decide_pung(g, seat);
 }
 

@@ -11,13 +11,6 @@ namespace kokuhyo {
 
 namespace {
 
-bool has_meld(const Game& g, int seat, bool (*kind)(int type)) {
-  const auto& melds = g.table.seat_melds[seat];
-  return std::any_of(melds.begin(), melds.end(), [&](MeldCode m) { return m != 0 && kind(meld_type(m)); });
-}
-bool open_type(int type) { return type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong; }
-bool kong_type(int type) { return type == kMeldConcealedKong || type == kMeldMeldedKong; }
-
 // One member of the common form: the tile the rule acts on, and the melded
 // kong it takes instead of a pung when T is held three times.
 struct PungRule {
@@ -61,14 +54,14 @@ bool one_of_the_mixed_shifts(const Game& g, int seat, int t) {
 bool one_of_three_shifts(const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 3, t); }
 bool one_of_four_shifts(const Game& g, int seat, int t) { return in_shifted_run(param(g, seat), 4, t); }
 bool honour_of_the_set_plan(const Game& g, int seat, int t) { return param(g, seat) != 1 && t > 29; }
-bool kong_declared(const Game& g, int seat, int) { return has_meld(g, seat, &kong_type); }
+bool kong_declared(const Game& g, int seat, int) { return has_meld(g.table.seat_melds[seat], is_kong_meld); }
 
 // Their kong conditions, on three copies of t.
 bool always(const Game&, int, int) { return true; }
 bool outside_tile_after_a_meld(const Game& g, int seat, int t) {
   return g.table.seat_hand_records[seat].declared_count > 0 && is_terminal_or_honour(t);
 }
-bool open_meld_declared(const Game& g, int seat, int) { return has_meld(g, seat, &open_type); }
+bool open_meld_declared(const Game& g, int seat, int) { return has_open_meld(g.table.seat_melds[seat]); }
 
 constexpr PungRule kTriplePung{pattern::triple_pung, &number_of_the_triple, nullptr};
 constexpr PungRule kMixedShiftedPungs{pattern::mixed_shifted_pungs, &one_of_the_mixed_shifts, nullptr};

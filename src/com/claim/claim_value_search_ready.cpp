@@ -19,11 +19,6 @@ constexpr int kKongVetoTargets[] = {
     pattern::all_terminals, pattern::big_four_winds, pattern::big_three_dragons,
 };
 
-bool open_meld_declared(const Game& g, int seat) {
-  const auto& melds = g.table.seat_melds[seat];
-  return std::any_of(melds.begin(), melds.end(), [](MeldCode m) { return m != 0 && meld_type(m) != kMeldConcealedKong; });
-}
-
 // The hand as it stands: its best live win (a win on the last copy counting
 // 4 as a bare Chicken Hand, else 4 more) and the live copies, 4 - known, of
 // its waits worth 8.
@@ -110,7 +105,7 @@ void claim_value_search_ready(Game& g, int seat, const DiscardWins& wins) {
   WhatIfTable saved(g, seat);
   const std::optional<CurrentHand> current = current_hand(wins, saved);
   if (!current) return;
-  const bool open_meld = open_meld_declared(g, seat);
+  const bool open_meld = has_open_meld(g.table.seat_melds[seat]);
   const int t = offered_tile(g);
   std::array<SimulatedClaim, 5> claims;
   const int n = simulated_claims(g, seat, saved.hand(), t, true, claims);

@@ -14,7 +14,6 @@ namespace kokuhyo {
 
 namespace {
 
-using Melds = std::array<MeldCode, kMaxMelds>;
 
 // The tiles a filter holds back against one seat, in the order tried.
 struct Feeders {
@@ -30,20 +29,20 @@ struct Feeders {
 struct Filter {
   int min_melds;
   int max_melds;
-  void (*feeders)(const Melds&, Feeders&);
+  void (*feeders)(const MeldSlots&, Feeders&);
   int limit;
   bool first_only;
 };
 
-int meld_count(const Melds& melds) {
+int meld_count(const MeldSlots& melds) {
   return static_cast<int>(
       std::count_if(melds.begin(), melds.end(), [](MeldCode m) { return m != 0; }));
 }
-bool has_meld_of(const Melds& melds, int t) {
+bool has_meld_of(const MeldSlots& melds, int t) {
   return std::any_of(melds.begin(), melds.end(),
                      [t](MeldCode m) { return m != 0 && meld_tile(m) == t; });
 }
-bool has_pung_of(const Melds& melds, int t) {
+bool has_pung_of(const MeldSlots& melds, int t) {
   return std::any_of(melds.begin(), melds.end(),
                      [t](MeldCode m) { return is_pung_meld(m) && meld_tile(m) == t; });
 }
@@ -51,7 +50,7 @@ bool has_pung_of(const Melds& melds, int t) {
 // Of the tiles given, those with a meld (by has) number exactly n: the
 // others feed the shape.
 template <class Tiles>
-void missing_when(const Melds& melds, const Tiles& tiles, int n, bool (*has)(const Melds&, int),
+void missing_when(const MeldSlots& melds, const Tiles& tiles, int n, bool (*has)(const MeldSlots&, int),
                   Feeders& out) {
   const int held = static_cast<int>(
       std::count_if(tiles.begin(), tiles.end(), [&](int t) { return has(melds, t); }));
@@ -63,16 +62,16 @@ void missing_when(const Melds& melds, const Tiles& tiles, int n, bool (*has)(con
 
 constexpr std::array<int, 6> kTerminals = {1, 9, 11, 19, 21, 29};
 
-void big_three_dragons(const Melds& m, Feeders& out) {
+void big_three_dragons(const MeldSlots& m, Feeders& out) {
   missing_when(m, kDragons, 2, has_meld_of, out);
 }
-void four_winds(const Melds& m, Feeders& out) { missing_when(m, kWinds, 3, has_meld_of, out); }
-void all_honours(const Melds& m, Feeders& out) { missing_when(m, kHonours, 4, has_meld_of, out); }
-void all_terminals(const Melds& m, Feeders& out) {
+void four_winds(const MeldSlots& m, Feeders& out) { missing_when(m, kWinds, 3, has_meld_of, out); }
+void all_honours(const MeldSlots& m, Feeders& out) { missing_when(m, kHonours, 4, has_meld_of, out); }
+void all_terminals(const MeldSlots& m, Feeders& out) {
   missing_when(m, kTerminals, 4, has_pung_of, out);
 }
 
-void all_green(const Melds& melds, Feeders& out) {
+void all_green(const MeldSlots& melds, Feeders& out) {
   const bool green = std::all_of(melds.begin(), melds.end(), [](MeldCode m) {
     const int t = meld_tile(m);
     if (is_chow_meld(m)) return t == 22;
@@ -83,7 +82,7 @@ void all_green(const Melds& melds, Feeders& out) {
   for (int t : green_tiles) out.add(t);
 }
 
-void all_terminals_and_honours(const Melds& melds, Feeders& out) {
+void all_terminals_and_honours(const MeldSlots& melds, Feeders& out) {
   const bool outside = std::all_of(melds.begin(), melds.end(), [](MeldCode m) {
     return is_pung_meld(m) && (is_terminal(meld_tile(m)) || is_honour(meld_tile(m)));
   });
@@ -95,7 +94,7 @@ void all_terminals_and_honours(const Melds& melds, Feeders& out) {
 }
 
 // Four melds of one suit; honours form no suit here.
-void full_flush(const Melds& melds, Feeders& out) {
+void full_flush(const MeldSlots& melds, Feeders& out) {
   const int suit = tile_suit(meld_tile(melds[0]));
   const bool one_suit = std::all_of(melds.begin(), melds.end(), [suit](MeldCode m) {
     return is_suit_tile(meld_tile(m)) && tile_suit(meld_tile(m)) == suit;
@@ -107,7 +106,7 @@ void full_flush(const Melds& melds, Feeders& out) {
 // Three pungs of three numbers in the suit of the first meld: the numbers
 // that would make a fourth shifted pung with them. Honour pungs form no
 // suit here.
-void four_pure_shifted_pungs(const Melds& melds, Feeders& out) {
+void four_pure_shifted_pungs(const MeldSlots& melds, Feeders& out) {
   const int first = meld_tile(melds[0]);
   if (!is_suit_tile(first)) return;
   const int base = first - first % 10;
@@ -177,7 +176,7 @@ void run_filter(Game& g, int seat, const Filter& filter) {
   TileCounts known{};
   bool counted = false;
   for (int s = 0; s < kSeats; ++s) {
-    const Melds& melds = g.table.seat_melds[s];
+    const MeldSlots& melds = g.table.seat_melds[s];
     const int n = meld_count(melds);
     if (s == seat || n < filter.min_melds || n > filter.max_melds) continue;
     if (g.table.seat_hand_records[s].false_win != 0) continue;

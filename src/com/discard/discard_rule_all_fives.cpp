@@ -7,6 +7,7 @@
 #include "analysis/pattern_table.h"
 #include "com/discard/discard_rules.h"
 #include "com/discard/pattern_rule_support.h"
+#include "core/hand_queries.h"
 
 namespace kokuhyo {
 
@@ -24,10 +25,7 @@ enum Groups : unsigned { kFiveRuns = 1, kFivePungs = 2, kFivePartials = 4, kFive
 void set_aside(Hand& hand, unsigned groups) {
   constexpr int kRuns[][3] = {{3, 4, 5}, {5, 6, 7}, {4, 5, 6}};
   constexpr int kPartials[][2] = {{3, 4}, {6, 7}, {4, 5}, {5, 6}, {3, 5}, {5, 7}, {4, 6}};
-  TileCounts held{};
-  for (int t : hand) {
-    if (is_playing_tile(t)) ++held[t];
-  }
+  const TileCounts held = count_tiles(hand);
   TileCounts left = held;
   for (int base : {0, 10, 20}) {
     int* n = &left[base];  // by rank

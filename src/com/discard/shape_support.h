@@ -10,6 +10,7 @@
 
 #include "analysis/pattern_table.h"
 #include "com/discard/rule_support.h"
+#include "core/hand_queries.h"
 #include "core/seat_winds.h"
 
 namespace kokuhyo {
@@ -22,16 +23,6 @@ constexpr int count_at(const TileCounts& c, int t, int d) {
   if (!is_suit_tile(t)) return 0;
   const int r = t % 10 + d;
   return r >= 1 && r <= 9 ? c[t + d] : 0;
-}
-
-// How many slots of hand hold each tile 1..37; flowers and empty slots are
-// not counted.
-constexpr TileCounts count_tiles(const HandSlots& hand) {
-  TileCounts c{};
-  for (int t : hand) {
-    if (is_playing_tile(t)) ++c[t];
-  }
-  return c;
 }
 
 // The slots of hand holding a tile 1..37.

@@ -5,6 +5,7 @@
 #include "analysis/pattern_table.h"
 #include "com/target/target.h"
 #include "com/target/target_evaluators.h"
+#include "core/hand_queries.h"
 
 namespace kokuhyo {
 
@@ -258,11 +259,7 @@ bool has_four_melds(const Game& g, int seat) {
 }  // namespace
 
 void rebuild_own_tile_count(Game& g, int seat) {
-  TileCounts& own = g.analysis.own_tile_count;
-  own = {};
-  for (int v : g.table.seat_hands[seat]) {
-    if (is_playing_tile(v)) ++own[v];
-  }
+  g.analysis.own_tile_count = count_tiles(g.table.seat_hands[seat]);
 }
 
 void select_target_pattern(Game& g, int seat) {
