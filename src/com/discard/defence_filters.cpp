@@ -14,7 +14,6 @@ namespace kokuhyo {
 
 namespace {
 
-
 // The tiles a filter holds back against one seat, in the order tried.
 struct Feeders {
   std::array<int, 13> tiles{};
