@@ -42,6 +42,6 @@ constexpr int seat_block_base(int seat) { return 200 + 90 * seat; }
 constexpr int seat_draw_scene(int seat) { return seat_block_base(seat); }
 constexpr int seat_turn_scene(int seat) { return seat_block_base(seat) + 10; }
 constexpr int seat_claims_scene(int seat) { return seat_block_base(seat) + 11; }
-constexpr int kong_replacement_scene(int seat) { return 900 + 10 * seat; }
+constexpr int kong_replacement_scene(int seat) { return kSceneSeat0KongReplacement + 10 * seat; }
 
 }  // namespace kokuhyo

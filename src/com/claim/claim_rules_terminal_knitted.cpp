@@ -3,8 +3,8 @@
 // outside its nine knitted tiles, as the seat's first claim.
 #include <array>
 
-#include "analysis/tile_tables.h"
 #include "analysis/pattern_table.h"
+#include "analysis/tile_tables.h"
 #include "com/claim/claim_chow_steps.h"
 #include "com/claim/claim_rule_support.h"
 #include "com/claim/claim_rules.h"

@@ -1,11 +1,11 @@
 // The COM seat's own kongs: an added kong on a declared pung, and a
 // concealed kong of the staged tile held four times.
-#include "analysis/pattern_table.h"
 #include "com/claim/com_kongs.h"
 
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "analysis/pattern_table.h"
 #include "com/discard/discard.h"
 #include "core/sound_requests.h"
 #include "core/table_actions.h"
@@ -21,8 +21,6 @@ constexpr int kHonourKongTargets[] = {
     pattern::all_even_pungs, pattern::all_terminals_and_honours, pattern::four_pure_shifted_pungs,
     pattern::all_honours, pattern::all_terminals, pattern::big_four_winds,
 };
-
-int kong_replacement_scene(int seat) { return kSceneSeat0KongReplacement + 10 * seat; }
 
 // What every COM kong ends with: the replacement scene (behind the balloon
 // pause), the kong voice, and the mark the turn controller reads.
