@@ -19,8 +19,6 @@ bool same_bytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-constexpr int kLastResortCase = 1000;
-
 TEST(DiscardChooser, AFlowerOutsideAClaimTurnIsThrownBeforeAnythingElse) {
   auto g = test::com_game();
   test::set_hand(*g, 2, "9s 123m 456p 789s 11z 3f 2z");

@@ -202,8 +202,6 @@ void run_fallback_stage(Game& g, int seat) {
 // (counts that do not match the hand, or protectors that left only flowers
 // in the turn after a claim): the highest concealed tile 1..37 of the hand,
 // a flower only when the hand holds nothing else.
-constexpr int kLastResortRule = 800;
-constexpr int kLastResortCase = 1000;
 
 void take_last_resort(Game& g, int seat) {
   const HandSlots& hand = g.table.seat_hands[seat];
@@ -221,7 +219,7 @@ void take_last_resort(Game& g, int seat) {
   const auto it = std::find(com.working_hand.begin(), com.working_hand.end(), tile);
   if (it != com.working_hand.end()) *it = 0;
   com.discard_candidates[com.discard_candidate_count++] = tile;
-  com.decision_records[seat].discard_rule = kLastResortRule;
+  com.decision_records[seat].discard_rule = kFallbackRule;
   com.decision_records[seat].discard_case = kLastResortCase;
 }
 

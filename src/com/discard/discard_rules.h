@@ -138,7 +138,12 @@ void rule_two_sided(Game& g, int seat);
 
 // --- The last resort of stage 7 -------------------------------------------
 
-// Sub-step step 0..6 of stage 7 (rule 800, case step + 100/200/300 by
+// The fallback rule's code in the trace, and the case the chooser writes
+// under it when it ends a decision no rule could take a tile in.
+inline constexpr int kFallbackRule = 800;
+inline constexpr int kLastResortCase = 1000;
+
+// Sub-step step 0..6 of stage 7 (kFallbackRule, case step + 100/200/300 by
 // phase): a lone suit tile of a short suit when another suit is empty, an
 // honour by own count, an isolated suit tile, a suit tile by own count;
 // with keep_tie_filter 1 only tiles that pass the tie filter.

@@ -4,12 +4,6 @@
 
 namespace kokuhyo {
 
-namespace {
-
-constexpr int kFallbackRule = 800;
-
-}  // namespace
-
 std::array<int, 4> count_tiles_by_suit(const HandSlots& hand) {
   std::array<int, 4> counts{};
   for (int v : hand) {

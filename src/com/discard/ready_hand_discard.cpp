@@ -8,6 +8,7 @@
 #include "com/discard/discard.h"
 #include "com/discard/discard_rules.h"
 #include "com/target/chow_target_runs.h"
+#include "core/hand_queries.h"
 
 namespace kokuhyo {
 
@@ -15,17 +16,47 @@ namespace {
 
 using namespace pattern;
 
+// ReadyDiscardEval::wait_kind.
+enum WaitKind : int {
+  kSingleWait = 1,
+  kEdgeWait = 2,
+  kClosedWait = 3,
+  kSevenPairsWait = 4,
+  kThirteenOrphansWait = 5,
+  kKnittedWait = 6,  // either honours-and-knitted-tiles pattern
+};
+
 // The flags that name the wait of a scored win and its wait_kind; a later
 // entry overrides.
-constexpr std::pair<int, int> kWaitKinds[] = {
-    {single_wait, 1},
-    {edge_wait, 2},
-    {closed_wait, 3},
-    {seven_pairs, 4},
-    {thirteen_orphans, 5},
-    {lesser_honours_and_knitted_tiles, 6},
-    {greater_honours_and_knitted_tiles, 6},
+constexpr std::pair<int, WaitKind> kWaitKinds[] = {
+    {single_wait, kSingleWait},
+    {edge_wait, kEdgeWait},
+    {closed_wait, kClosedWait},
+    {seven_pairs, kSevenPairsWait},
+    {thirteen_orphans, kThirteenOrphansWait},
+    {lesser_honours_and_knitted_tiles, kKnittedWait},
+    {greater_honours_and_knitted_tiles, kKnittedWait},
 };
+
+// The case codes the decider writes in the trace: the last step that moved
+// the choice, in the order the steps run.
+namespace ready_case {
+enum : int {
+  kMostPoints = 1,              // the most points with live waits, edge tiles first
+  kMostLiveAtMostPoints = 2,    // then the most live copies at those points
+  kBestLowestValue = 3,         // else the best lowest value with live waits
+  kSingleOverEdgeOrClosed = 4,  // equal numbers: a single wait over an edge or closed one
+  kCentralSingleWait = 30,      // equal numbers: the most central tile of a single wait
+  kCentralSevenPairsWait = 31,  // ... of a seven-pairs wait
+  kMoreLive8 = 6,               // more live waits worth 8
+  kLive8SingleWait = 46,        // a single wait worth 9 at least, two or more live worth 8
+  kMoreLive7 = 36,              // as many worth 8, more worth 7
+  kMoreLive6 = 37,              // as many worth 8 and 7, more worth 6 (no meld declared)
+  kOnlyLive7 = 9,               // none worth 8 live anywhere: more worth 7
+  kOnlyLive6 = 8,               // concealed, none worth 8: more worth 6
+  kTwoOfOneSuit = 13,           // + suit 0..2: the two tiles of a suit beside an absent one
+};
+}  // namespace ready_case
 
 bool flagged(const Game& g, int pattern) { return g.analysis.pattern_table[pattern].flag == 1; }
 
@@ -114,7 +145,7 @@ void choose_by_points(const Evals& ev, Choice& c) {
     for (int i = 0; i < kHandSlots; ++i) {
       const int t = ev[i].tile;
       if ((is_honour(t) || in_rank_class(t, k)) && ev[i].max_points > best && ev[i].max_live > 0) {
-        c.set(i, 1);
+        c.set(i, ready_case::kMostPoints);
         best = ev[i].max_points;
         second = ev[i].max_live;
       }
@@ -122,14 +153,14 @@ void choose_by_points(const Evals& ev, Choice& c) {
   }
   for (int i = 0; i < kHandSlots; ++i) {
     if (ev[i].max_points == best && ev[i].max_live > second) {
-      c.set(i, 2);
+      c.set(i, ready_case::kMostLiveAtMostPoints);
       second = ev[i].max_live;
     }
   }
   if (c.fired) return;
   for (int i = 0; i < kHandSlots; ++i) {
     if (ev[i].min_points > best && ev[i].min_live > 0) {
-      c.set(i, 3);
+      c.set(i, ready_case::kBestLowestValue);
       best = ev[i].min_points;
       second = ev[i].min_live;
     }
@@ -140,15 +171,16 @@ void choose_by_points(const Evals& ev, Choice& c) {
 // edge or closed one, and a central tile for a single or seven-pairs wait.
 void prefer_better_wait(const Evals& ev, Choice& c) {
   const int kind = ev[c.slot].wait_kind;
-  if (kind == 2 || kind == 3) {
+  if (kind == kEdgeWait || kind == kClosedWait) {
     for (int i = 0; i < kHandSlots; ++i) {
-      if (same_numbers(ev[i], ev[c.slot]) && ev[i].wait_kind == 1) {
-        c.set(i, 4);
+      if (same_numbers(ev[i], ev[c.slot]) && ev[i].wait_kind == kSingleWait) {
+        c.set(i, ready_case::kSingleOverEdgeOrClosed);
         break;
       }
     }
   }
-  for (auto [wanted, case_code] : {std::pair{1, 30}, std::pair{4, 31}}) {
+  for (auto [wanted, case_code] : {std::pair{kSingleWait, ready_case::kCentralSingleWait},
+                                   std::pair{kSevenPairsWait, ready_case::kCentralSevenPairsWait}}) {
     if (ev[c.slot].wait_kind != wanted) continue;
     const ReadyDiscardEval chosen = ev[c.slot];
     for (int k = 4; k >= 0; --k) {
@@ -176,15 +208,15 @@ void prefer_live_tiles(const Game& g, int seat, bool open, const Evals& ev, Choi
     int best = ev[c.slot].live_8;
     for (int i = 0; i < kHandSlots; ++i) {
       if (ev[i].live_8 > best) {
-        c.set(i, 6);
+        c.set(i, ready_case::kMoreLive8);
         best = ev[i].live_8;
       }
     }
     for (int i = 0; i < kHandSlots; ++i) {
       if (ev[i].min_points >= 9 && ev[i].live_8 >= 2 && ev[i].live_8 >= best &&
-          ev[i].wait_kind == 1) {
+          ev[i].wait_kind == kSingleWait) {
         {
-          c.set(i, 46);
+          c.set(i, ready_case::kLive8SingleWait);
           best = ev[i].live_8;
         }
       }
@@ -192,7 +224,7 @@ void prefer_live_tiles(const Game& g, int seat, bool open, const Evals& ev, Choi
     best = ev[c.slot].live_7;
     for (int i = 0; i < kHandSlots; ++i) {
       if (ev[i].live_8 == ev[c.slot].live_8 && ev[i].live_7 > best) {
-        c.set(i, 36);
+        c.set(i, ready_case::kMoreLive7);
         best = ev[i].live_7;
       }
     }
@@ -202,7 +234,7 @@ void prefer_live_tiles(const Game& g, int seat, bool open, const Evals& ev, Choi
         if (ev[i].live_8 == ev[c.slot].live_8 && ev[i].live_7 == ev[c.slot].live_7 &&
             ev[i].live_6 > best) {
           {
-            c.set(i, 37);
+            c.set(i, ready_case::kMoreLive6);
             best = ev[i].live_6;
           }
         }
@@ -215,7 +247,7 @@ void prefer_live_tiles(const Game& g, int seat, bool open, const Evals& ev, Choi
     int best = ev[c.slot].live_7;
     for (int i = 0; i < kHandSlots; ++i) {
       if (ev[i].live_7 > 0 && ev[i].live_7 > best) {
-        c.set(i, 9);
+        c.set(i, ready_case::kOnlyLive7);
         best = ev[i].live_7;
       }
     }
@@ -227,7 +259,7 @@ void prefer_live_tiles(const Game& g, int seat, bool open, const Evals& ev, Choi
     int best = ev[c.slot].live_6;
     for (int i = 0; i < kHandSlots; ++i) {
       if (ev[i].live_6 > 0 && ev[i].live_6 > best) {
-        c.set(i, 8);
+        c.set(i, ready_case::kOnlyLive6);
         best = ev[i].live_6;
       }
     }
@@ -250,7 +282,7 @@ void prefer_one_suit(const Game& g, int seat, const Evals& ev, Choice& c) {
     if (suits[s] != 2 || (suits[(s + 1) % 3] != 0 && suits[(s + 2) % 3] != 0)) continue;
     for (int i = 0; i < kHandSlots; ++i) {
       if (is_suit_tile(ev[i].tile) && ev[i].tile / 10 == s) {
-        c.set(i, 13 + s);
+        c.set(i, ready_case::kTwoOfOneSuit + s);
         break;
       }
     }
@@ -307,10 +339,7 @@ bool ready_hand_decider_evaluates(const Game& g, int seat) {
 
 void ready_hand_discard(Game& g, int seat) {
   if (!ready_hand_decider_evaluates(g, seat)) return;
-  const auto& melds = g.table.seat_melds[seat];
-  const bool open = std::any_of(melds.begin(), melds.end(), [](MeldCode m) {
-    return m != 0 && meld_type(m) != kMeldConcealedKong;
-  });
+  const bool open = has_open_meld(g.table.seat_melds[seat]);
 
   SeatHandRecord& rec = g.table.seat_hand_records[seat];
   Evals& ev = rec.ready_evals;
@@ -330,11 +359,7 @@ void ready_hand_discard(Game& g, int seat) {
   bool take = chosen.live_8 > 0;
   if (!take) take = run_target_covered(g, seat, ev, c.slot);
   if (!take) {
-    const bool claimed_meld = std::any_of(melds.begin(), melds.end(), [](MeldCode m) {
-      const int type = meld_type(m);
-      return m != 0 && (type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong);
-    });
-    if (chosen.live_6 == 0 || (claimed_meld && chosen.live_7 == 0)) {
+    if (chosen.live_6 == 0 || (open && chosen.live_7 == 0)) {
       DecisionRecord& dr = g.com.decision_records[seat];
       std::fill(dr.distance_after_discard.begin() + 1, dr.distance_after_discard.begin() + 38,
                 dr.best_distance[0]);
