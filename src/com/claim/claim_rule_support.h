@@ -52,12 +52,11 @@ inline int count_in_suit(const TileCounts& counts, int t, int suit) {
 }
 
 // The seat's value honours: its own wind, the prevalent wind and the dragons.
-inline int own_wind_tile(const Game& g, int seat) { return wind_tile(seat_wind(seat, g.table.dealer_seat)); }
 inline bool is_value_honour(const Game& g, int seat, int t) {
-  return is_dragon(t) || t == own_wind_tile(g, seat) || t == prevalent_wind_tile(g);
+  return is_dragon(t) || t == seat_wind_tile(g, seat) || t == prevalent_wind_tile(g);
 }
 inline bool is_double_wind(const Game& g, int seat, int t) {
-  return t == own_wind_tile(g, seat) && t == prevalent_wind_tile(g);
+  return t == seat_wind_tile(g, seat) && t == prevalent_wind_tile(g);
 }
 // A terminal or honour: rank 1 or 9 of a suit, or above 30.
 inline bool is_terminal_or_honour(int t) { return is_terminal(t) || is_honour(t); }

@@ -15,11 +15,11 @@ namespace {
 
 // The hand already holds a set that scores besides All Types.
 bool point_source(const Game& g, int seat, const TileCounts& h) {
-  for (int v : {own_wind_tile(g, seat), prevalent_wind_tile(g), 35, 36, 37}) {
+  for (int v : {seat_wind_tile(g, seat), prevalent_wind_tile(g), 35, 36, 37}) {
     if (h[v] >= 3) return true;
   }
   const TileCounts& visible = g.analysis.visible_tile_count;
-  for (int wind : {own_wind_tile(g, seat), prevalent_wind_tile(g)}) {
+  for (int wind : {seat_wind_tile(g, seat), prevalent_wind_tile(g)}) {
     if (h[wind] == 2 && visible[wind] < 2) return true;
   }
   for (int t : {1, 9, 11, 19, 21, 29}) {

@@ -15,6 +15,20 @@ namespace {
 
 using Hand = HandSlots;
 
+// The rule's case codes, in the order tried; each sweep writes its code for
+// a tile other than a 5 and its code + 1 for any tile.
+enum AllFivesCase : int {
+  kLoneHonour = 0,       // an honour held once
+  kLoneOne = 1,          // a lone 1 (2 for a lone 9)
+  kLoneTwo = 3,          // a lone 2 (4 for a lone 8)
+  kHonourSet = 10,       // an honour held 2, 3 or 4 times
+  kOuterRank = 11,       // a 1 or 9, then a 2 or 8
+  kAllGroupsSweep = 40,  // sweep setting aside runs, pungs, partials and pairs
+  kNoPairsSweep = 50,    // runs, pungs and partials
+  kNoPungsSweep = 20,    // runs and partials
+  kRunsOnlySweep = 30,   // runs only
+};
+
 // The groups around 5s a sweep sets aside, each worked suit by suit: runs
 // (each cleared as often as all three tiles are held), a pung of 5s (once),
 // partials (likewise as often as both are held) and a pair of 5s. Each
@@ -56,10 +70,10 @@ struct Sweep {
   int case_code;
 };
 constexpr Sweep kSweeps[] = {
-    {kFiveRuns | kFivePungs | kFivePartials | kFivePairs, 40},
-    {kFiveRuns | kFivePungs | kFivePartials, 50},
-    {kFiveRuns | kFivePartials, 20},
-    {kFiveRuns, 30},
+    {kFiveRuns | kFivePungs | kFivePartials | kFivePairs, kAllGroupsSweep},
+    {kFiveRuns | kFivePungs | kFivePartials, kNoPairsSweep},
+    {kFiveRuns | kFivePartials, kNoPungsSweep},
+    {kFiveRuns, kRunsOnlySweep},
 };
 
 }  // namespace
@@ -70,7 +84,7 @@ void discard_rule_all_fives(Game& g, int seat) {
   // A single with no tile from..to ranks away.
   auto bare = [&](int t, int from, int to) { return r.own(t) == 1 && r.bare(t, from, to); };
 
-  if (r.take_first(0, [&](int t) { return is_honour(t) && r.own(t) == 1; })) return;
+  if (r.take_first(kLoneHonour, [&](int t) { return is_honour(t) && r.own(t) == 1; })) return;
   // Lone 1s and 9s, then lone 2s and 8s: one pass each, cases by rank.
   for (int low : {1, 2}) {
     const int slot = first_slot(r.hand, [&](int t) {
@@ -78,15 +92,15 @@ void discard_rule_all_fives(Game& g, int seat) {
     });
     if (slot >= 0) {
       const int rank = r.hand[slot] % 10;
-      r.take(slot, 2 * low - 1 + (rank > 5));
+      r.take(slot, (low == 1 ? kLoneOne : kLoneTwo) + (rank > 5));
       return;
     }
   }
   for (int n = 2; n <= 4; ++n) {
-    if (r.take_first(10, [&](int t) { return is_honour(t) && r.own(t) == n; })) return;
+    if (r.take_first(kHonourSet, [&](int t) { return is_honour(t) && r.own(t) == n; })) return;
   }
-  if (r.take_first(11, [](int t) { return is_rank(t, 1) || is_rank(t, 9); })) return;
-  if (r.take_first(11, [](int t) { return is_rank(t, 2) || is_rank(t, 8); })) return;
+  if (r.take_first(kOuterRank, [](int t) { return is_rank(t, 1) || is_rank(t, 9); })) return;
+  if (r.take_first(kOuterRank, [](int t) { return is_rank(t, 2) || is_rank(t, 8); })) return;
 
   // Only 3s to 7s are left.
   const Hand entry = r.hand;

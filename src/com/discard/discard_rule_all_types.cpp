@@ -83,7 +83,7 @@ class AllTypes {
 
   bool honour_steps() {
     const int own_wind = seat_wind_tile(r_.game(), r_.seat());
-    const int prevalent = round_wind_tile(r_.game());
+    const int prevalent = prevalent_wind_tile(r_.game());
     auto plain_wind = [&](int t) { return is_wind(t) && t != own_wind && t != prevalent; };
     if (r_.take_first(0, [&](int t) { return own(t) == 4; })) return true;
     if (r_.take_first(10, [&](int t) { return plain_wind(t) && own(t) == 1; })) return true;

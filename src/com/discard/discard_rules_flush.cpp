@@ -42,7 +42,7 @@ bool take_honours(PatternRule& r, Takes takes, int case_code, Pred&& pred) {
 // then with none; a single honour likewise.
 bool take_loose_honours(PatternRule& r, Takes takes, int base) {
   const int own_wind = seat_wind_tile(r.game(), r.seat());
-  const int prevalent = round_wind_tile(r.game());
+  const int prevalent = prevalent_wind_tile(r.game());
   auto single_seen = [&](int v) {
     return [&r, v](int t) { return r.own(t) == 1 && r.visible(t) == v; };
   };

@@ -87,9 +87,6 @@ inline int declared_chows_from(const Game& g, int seat, int t) {
   }));
 }
 
-// The prevalent wind tile (the seat's own is seat_wind_tile).
-inline int round_wind_tile(const Game& g) { return wind_tile(g.table.round_wind); }
-
 // One call of a pattern discard rule: the deciding seat's counts and
 // working_hand, and the ways its cases take a tile. Every take_* appends at
 // most one candidate (take_every_* several), records the rule's pattern id
