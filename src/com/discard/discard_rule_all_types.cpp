@@ -25,6 +25,36 @@ constexpr RankPair kGapPairs[] = {{1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}
 constexpr std::span<const RankPair> kTwoSidedPairs(kAdjacentPairs, 6);
 constexpr std::span<const RankPair> kEdgePairs(kAdjacentPairs + 6, 2);
 
+// The rule's case codes, in the order tried: the honour steps, then the suit
+// steps.
+enum AllTypesCase : int {
+  kQuad = 0,                     // a copy of a quad
+  kStrayPlainWind = 10,          // a plain wind held once
+  kStrayHonour = 11,             // any honour held once
+  kSurplusWindPair = 20,         // of three or more wind pairs, one with two in view
+  kSurplusDragonPair = 21,       // likewise of the dragons
+  kWindPairBesidePung = 30,      // a wind pair beside a wind pung
+  kDragonPairBesidePung = 31,    // likewise of the dragons
+  kBesideSeatWindPair = 40,      // + 2 x copies in view (0, 1): another wind beside
+                                 // a live pair of the seat wind
+  kBesidePrevalentPair = 41,     // + 2 x copies in view: likewise the prevalent wind
+  kBesideWindPair = 50,          // another wind beside the wind pair kept
+  kBesideDragonPair = 51,        // another dragon beside the dragon pair kept
+  kClaimedSuit = 60,             // a tile of a suit a declared meld already gives
+  kLoneEdge = 90,                // + rank: a lone 1 or 9, then 2 or 8, in a long suit
+  kLooseSingleFar = 61,          // a single with nothing one or two ranks away
+  kLooseSingle = 62,             // a single with nothing next to it
+  kBesidePung = 63,              // a suit tile beside a pung of its suit
+  kBesideRun = 64,               // ... beside a run (its single copies spared)
+  kBesideTwoSidedWithPair = 65,  // ... beside a two-sided partial, one tile doubled
+  kBesideClosedWithPair = 66,    // ... likewise a closed partial
+  kBesideEdgeWithPair = 67,      // ... likewise an edge partial
+  kBesidePair = 70,              // ... beside a pair
+  kBesideAdjacentPartial = 71,   // ... beside an adjacent partial (singles spared)
+  kBesideClosedPartial = 72,     // ... likewise a closed partial
+  kBesideSuitPair = 80,          // another tile of a suit holding a pair, most seen first
+};
+
 class AllTypes {
  public:
   AllTypes(Game& g, int seat) : r_(g, seat, pattern::all_types) {}
@@ -85,22 +115,26 @@ class AllTypes {
     const int own_wind = seat_wind_tile(r_.game(), r_.seat());
     const int prevalent = prevalent_wind_tile(r_.game());
     auto plain_wind = [&](int t) { return is_wind(t) && t != own_wind && t != prevalent; };
-    if (r_.take_first(0, [&](int t) { return own(t) == 4; })) return true;
-    if (r_.take_first(10, [&](int t) { return plain_wind(t) && own(t) == 1; })) return true;
-    if (r_.take_first(11, [&](int t) { return is_honour(t) && own(t) == 1; })) return true;
-    if (take_surplus_pair(20, kWinds) || take_surplus_pair(21, kDragons)) return true;
-    if (take_pair_beside_pung(30, kWinds) || take_pair_beside_pung(31, kDragons)) return true;
+    if (r_.take_first(kQuad, [&](int t) { return own(t) == 4; })) return true;
+    if (r_.take_first(kStrayPlainWind, [&](int t) { return plain_wind(t) && own(t) == 1; })) return true;
+    if (r_.take_first(kStrayHonour, [&](int t) { return is_honour(t) && own(t) == 1; })) return true;
+    if (take_surplus_pair(kSurplusWindPair, kWinds) || take_surplus_pair(kSurplusDragonPair, kDragons))
+      return true;
+    if (take_pair_beside_pung(kWindPairBesidePung, kWinds) ||
+        take_pair_beside_pung(kDragonPairBesidePung, kDragons))
+      return true;
     // A live pair of the seat's or the prevalent wind is the wind group to
     // keep.
     for (int v : {0, 1}) {
       if (own(own_wind) == 2 && r_.visible(own_wind) == v &&
-          take_other(40 + 2 * v, kWinds, own_wind))
+          take_other(kBesideSeatWindPair + 2 * v, kWinds, own_wind))
         return true;
       if (own(prevalent) == 2 && r_.visible(prevalent) == v &&
-          take_other(41 + 2 * v, kWinds, prevalent))
+          take_other(kBesidePrevalentPair + 2 * v, kWinds, prevalent))
         return true;
     }
-    return take_beside_kept_pair(50, kWinds) || take_beside_kept_pair(51, kDragons);
+    return take_beside_kept_pair(kBesideWindPair, kWinds) ||
+           take_beside_kept_pair(kBesideDragonPair, kDragons);
   }
 
   void count_suits() {
@@ -144,14 +178,14 @@ class AllTypes {
         return m != 0 && tile_suit(meld_tile(m)) == suit;
       });
       if (!claimed) continue;
-      if (r_.take(first_in_suit(suit, [](int) { return false; }), 60)) return true;
+      if (r_.take(first_in_suit(suit, [](int) { return false; }), kClaimedSuit)) return true;
       done_[suit] = true;
     }
     return false;
   }
 
   // Lone terminals (lone 1s and 9s), then lone 2s and 8s, in suits of four
-  // tiles or more; case 90 + rank.
+  // tiles or more; case kLoneEdge + rank.
   bool lone_edges(int low_rank) {
     const int slot = first_slot(r_.hand, [&](int t) {
       if (!is_suit_tile(t) || suit_size_[tile_suit(t)] < 4 || own(t) != 1) return false;
@@ -159,7 +193,7 @@ class AllTypes {
       if (rank == low_rank) return r_.bare(t, -1, 2);
       return rank == 10 - low_rank && r_.bare(t, -2, 1);
     });
-    return slot >= 0 && r_.take(slot, 90 + r_.hand[slot] % 10);
+    return slot >= 0 && r_.take(slot, kLoneEdge + r_.hand[slot] % 10);
   }
 
   // A single with no tile next to it while the suit holds another seed (a
@@ -189,7 +223,7 @@ class AllTypes {
       if (done_[suit]) continue;
       for (int p : r_.hand) {
         if (!in_suit(p, suit) || own(p) != 2) continue;
-        if (r_.take_first(80,
+        if (r_.take_first(kBesideSuitPair,
                           [&](int t) { return in_suit(t, suit) && t != p && r_.visible(t) == v; }))
           return true;
       }
@@ -222,15 +256,16 @@ class AllTypes {
 
     if (claimed_suits()) return;
     if (lone_edges(1) || lone_edges(2)) return;
-    if (loose_singles(61, true) || loose_singles(62, false)) return;
-    if (take_beside_groups(63, kRanks, pung_at, same_rank, true)) return;
-    if (take_beside_groups(64, kRuns, run_held, single_member, true)) return;
-    if (take_beside_groups(65, kTwoSidedPairs, pair_in_partial, member, false)) return;
-    if (take_beside_groups(66, kGapPairs, pair_in_partial, member, false)) return;
-    if (take_beside_groups(67, kEdgePairs, pair_in_partial, member, false)) return;
-    if (take_beside_groups(70, kRanks, pair_at, same_rank, false)) return;
-    if (take_beside_groups(71, kAdjacentPairs, partial_held, single_member, false)) return;
-    if (take_beside_groups(72, kGapPairs, partial_held, single_member, false)) return;
+    if (loose_singles(kLooseSingleFar, true) || loose_singles(kLooseSingle, false)) return;
+    if (take_beside_groups(kBesidePung, kRanks, pung_at, same_rank, true)) return;
+    if (take_beside_groups(kBesideRun, kRuns, run_held, single_member, true)) return;
+    if (take_beside_groups(kBesideTwoSidedWithPair, kTwoSidedPairs, pair_in_partial, member, false)) return;
+    if (take_beside_groups(kBesideClosedWithPair, kGapPairs, pair_in_partial, member, false)) return;
+    if (take_beside_groups(kBesideEdgeWithPair, kEdgePairs, pair_in_partial, member, false)) return;
+    if (take_beside_groups(kBesidePair, kRanks, pair_at, same_rank, false)) return;
+    if (take_beside_groups(kBesideAdjacentPartial, kAdjacentPairs, partial_held, single_member, false))
+      return;
+    if (take_beside_groups(kBesideClosedPartial, kGapPairs, partial_held, single_member, false)) return;
     for (int v = 2; v >= 0; --v) {
       if (spare_pairs_beside(v)) return;
     }
