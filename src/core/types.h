@@ -35,6 +35,10 @@ constexpr bool is_terminal(int t) {
 }
 // A suit tile of rank 2..8.
 constexpr bool is_simple(int t) { return is_suit_tile(t) && !is_terminal(t); }
+// A suit tile of rank first..last.
+constexpr bool suit_rank_in(int t, int first, int last) {
+  return is_suit_tile(t) && tile_number(t) >= first && tile_number(t) <= last;
+}
 
 // MeldType: the hundreds digit a hand slot carries when its tile belongs to a
 // declared meld.

@@ -55,10 +55,6 @@ struct StripMember {
   std::span<const int> plan_tiles;  // the pung-plan flag's tiles, or none
 };
 
-constexpr bool suit_rank_in(int t, int first, int last) {
-  return is_suit_tile(t) && tile_number(t) >= first && tile_number(t) <= last;
-}
-
 constexpr int kLowerRuns[] = {1, 2};
 constexpr int kLowerPungs[] = {1, 2, 3, 4};
 constexpr int kUpperRuns[] = {7, 6};

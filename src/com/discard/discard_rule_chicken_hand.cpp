@@ -15,6 +15,17 @@ namespace {
 
 using Template = std::array<int, 16>;
 
+// The rule's case codes, in the order tried.
+enum ChickenHandCase : int {
+  kQuad = 0,            // a copy of a quad
+  kSurplusFurther = 1,  // after a declared pung of the template: a further tile
+  kOffTemplate = 10,    // a suit tile neither in the template nor beside its pairs
+  kCoveredPair = 20,    // a tile of a template pair a declared chow covers
+  kDoubled = 30,        // a suit tile held twice or more outside the further tiles
+  kHonourSet = 40,      // an honour held three times or more
+  kLoneHonour = 41,     // an honour held once
+};
+
 bool among(const Template& e, int from, int to, int t) {
   return std::find(e.begin() + from, e.begin() + to + 1, t) != e.begin() + to + 1;
 }
@@ -54,18 +65,18 @@ void discard_rule_chicken_hand(Game& g, int seat) {
     return false;
   };
 
-  if (r.take_first(0, [&](int t) { return r.own(t) == 4; })) return;
-  if (pung_hit && r.take_first(1, [&](int t) { return is_suit_tile(t) && further(t); })) return;
-  if (r.take_first(10, [&](int t) {
+  if (r.take_first(kQuad, [&](int t) { return r.own(t) == 4; })) return;
+  if (pung_hit && r.take_first(kSurplusFurther, [&](int t) { return is_suit_tile(t) && further(t); })) return;
+  if (r.take_first(kOffTemplate, [&](int t) {
         return is_suit_tile(t) && !among(e, 0, 15, t) &&
                !(of_pair(e, 0, t) || of_pair(e, 1, t) || of_pair(e, 2, t));
       }))
     return;
-  if (r.take_first(20, [&](int t) { return is_suit_tile(t) && covered_pair(t); })) return;
-  if (r.take_first(30, [&](int t) { return is_suit_tile(t) && !further(t) && r.own(t) >= 2; }))
+  if (r.take_first(kCoveredPair, [&](int t) { return is_suit_tile(t) && covered_pair(t); })) return;
+  if (r.take_first(kDoubled, [&](int t) { return is_suit_tile(t) && !further(t) && r.own(t) >= 2; }))
     return;
-  if (r.take_first(40, [&](int t) { return is_honour(t) && r.own(t) >= 3; })) return;
-  r.take_first(41, [&](int t) { return is_honour(t) && r.own(t) == 1; });
+  if (r.take_first(kHonourSet, [&](int t) { return is_honour(t) && r.own(t) >= 3; })) return;
+  r.take_first(kLoneHonour, [&](int t) { return is_honour(t) && r.own(t) == 1; });
 }
 
 }  // namespace kokuhyo

@@ -13,25 +13,36 @@ namespace kokuhyo {
 
 namespace {
 
-bool rank_in(int t, int low, int high) {
-  return is_suit_tile(t) && t % 10 >= low && t % 10 <= high;
-}
+// The rule's case codes, in the order tried.
+enum SevenPairsCase : int {
+  kFourPairsLoneHonour = 200,   // four pairs: a lone honour, most visible first
+  kFourPairsIsolated = 210,     // four pairs: a suit tile with nothing within two ranks
+  kDeadSingle = 0,              // (pairs set aside) a tile with three in view
+  kTripleOneSeen = 1,           // the odd copy of a triple with one in view
+  kThrowSet = 20,               // + flavour: a tile of the flavour's throw set,
+  kOutsideThrowSet = 120,       // + flavour: else any tile, at each visibility
+  kTripleBesideFivePairs = 10,  // five pairs and quads: the odd copy of a triple
+  kSeenSuitTile = 900,          // two or three in view: a suit tile, middle ranks first,
+  kSeenHonour = 901,            // then an honour
+  kLiveSuitTile = 910,          // one or none in view: likewise
+  kLiveHonour = 911,
+};
 
 // The tiles each flavour (the seat's variant 1..13) throws first.
 bool in_throw_set(int flavour, int t) {
   switch (flavour) {
     case 1:  // all simples
-      return is_honour(t) || rank_in(t, 1, 1) || rank_in(t, 9, 9);
+      return is_honour(t) || is_rank(t, 1) || is_rank(t, 9);
     case 2:  // all terminals and honours
-      return rank_in(t, 2, 8);
+      return is_simple(t);
     case 3:  // lower four and lower tiles
     case 5:
-      return is_honour(t) || rank_in(t, 5, 9);
+      return is_honour(t) || suit_rank_in(t, 5, 9);
     case 4:  // upper four and upper tiles
     case 7:
-      return is_honour(t) || rank_in(t, 1, 5);
+      return is_honour(t) || suit_rank_in(t, 1, 5);
     case 6:  // middle tiles
-      return is_honour(t) || rank_in(t, 1, 3) || rank_in(t, 7, 9);
+      return is_honour(t) || suit_rank_in(t, 1, 3) || suit_rank_in(t, 7, 9);
     case 8:  // half or full flush of characters, dots, bamboo: the other suits
     case 9:
     case 10:
@@ -47,14 +58,13 @@ bool in_throw_set(int flavour, int t) {
 // A hand of four pairs: a lone honour, then a suit tile with nothing within
 // two ranks, edge ranks first, each the most visible first.
 bool take_isolated(PatternRule& r) {
-  if (r.take_most_visible(200, 3, [&](int t) { return is_honour(t) && r.own(t) == 1; }))
+  if (r.take_most_visible(kFourPairsLoneHonour, 3, [&](int t) { return is_honour(t) && r.own(t) == 1; }))
     return true;
   constexpr int kCouples[][2] = {{1, 9}, {2, 8}, {3, 7}, {4, 6}, {5, 5}};
   for (const auto& couple : kCouples) {
-    if (r.take_most_visible(210, 3, [&](int t) {
-          return (rank_in(t, couple[0], couple[0]) || rank_in(t, couple[1], couple[1])) &&
-                 r.own(t) == 1 && r.own_near(t, -2) == 0 && r.own_near(t, -1) == 0 &&
-                 r.own_near(t, 1) == 0 && r.own_near(t, 2) == 0;
+    if (r.take_most_visible(kFourPairsIsolated, 3, [&](int t) {
+          return (is_rank(t, couple[0]) || is_rank(t, couple[1])) &&
+                 r.own(t) == 1 && r.bare(t, -2, 2);
         }))
       return true;
   }
@@ -73,30 +83,31 @@ void strip_pairs(PatternRule& r) {
 }
 
 bool take_single(PatternRule& r) {
-  if (r.take_first(0, [&](int t) { return r.visible(t) == 3; })) return true;
-  if (r.take_first(1, [&](int t) { return r.visible(t) == 1 && r.own(t) == 3; })) return true;
+  if (r.take_first(kDeadSingle, [&](int t) { return r.visible(t) == 3; })) return true;
+  if (r.take_first(kTripleOneSeen, [&](int t) { return r.visible(t) == 1 && r.own(t) == 3; })) return true;
   const int flavour = r.param();
   if (flavour >= 1 && flavour <= 13) {
     // Takes whenever a single is left: at equal visibility a tile of the
     // throw set goes before any other.
     for (int v = 3; v >= 0; --v) {
       auto seen = [&](int t) { return r.visible(t) == v; };
-      if (r.take_first(20 + flavour, [&](int t) { return seen(t) && in_throw_set(flavour, t); }))
+      if (r.take_first(kThrowSet + flavour, [&](int t) { return seen(t) && in_throw_set(flavour, t); }))
         return true;
-      if (r.take_first(120 + flavour, seen)) return true;
+      if (r.take_first(kOutsideThrowSet + flavour, seen)) return true;
     }
   }
   int pairs_and_quads = 0;
   for (int t = 1; t <= 37; ++t) pairs_and_quads += (r.own(t) >= 2) + (r.own(t) == 4);
-  if (pairs_and_quads == 5 && r.take_first(10, [&](int t) { return r.own(t) == 3; })) return true;
+  if (pairs_and_quads == 5 && r.take_first(kTripleBesideFivePairs, [&](int t) { return r.own(t) == 3; }))
+    return true;
   // Middle ranks first, honours after the suit tiles of each visibility.
   constexpr int kRankOrder[][2] = {{5, 5}, {4, 6}, {3, 7}, {2, 8}, {1, 9}};
   for (int v = 3; v >= 0; --v) {
-    const int base = v >= 2 ? 900 : 910;
+    const int base = v >= 2 ? kSeenSuitTile : kLiveSuitTile;
     for (const auto& ranks : kRankOrder) {
       if (r.take_first(base, [&](int t) {
             return r.visible(t) == v &&
-                   (rank_in(t, ranks[0], ranks[0]) || rank_in(t, ranks[1], ranks[1]));
+                   (is_rank(t, ranks[0]) || is_rank(t, ranks[1]));
           }))
         return true;
     }
