@@ -15,6 +15,23 @@ namespace kokuhyo {
 
 namespace {
 
+// The case codes of the two rules, in the order each tries them.
+enum KnittedCase : int {
+  kSetCopy = 0,          // + 0, 1, 2: no layout leads: a copy of a triple, quad, pair
+  kSingleSimple = 10,    // (the layout's tiles kept) a single: a simple,
+  kSingleSuitTile = 11,  // a suit tile,
+  kSingleAny = 12,       // any tile, each most visible first
+  kLateSetCopy = 20,     // + 0, 1, 2: a copy of a triple, quad, pair
+};
+enum ThirteenOrphansCase : int {
+  kEarlyHonourPair = 0,  // within five discards: an honour held twice or more
+  kSetOfThree = 10,      // a tile held three times or more
+  kLooseSimple = 20,     // a simple outside the nearest layout, or doubled
+  kMiddleRank = 21,      // a 4, 5 or 6
+  kSimple = 22,          // any simple
+  kSpare = 23,           // (one of each orphan and the pair kept) by count
+};
+
 bool valid_layout(int row) { return row >= 0 && row < static_cast<int>(knitted_layouts.size()); }
 
 // One layout holds more of its nine knitted tiles than each of the others.
@@ -37,7 +54,7 @@ bool take_set_copy(PatternRule& r, int base) {
 }
 
 bool discard_knitted_tile(PatternRule& r, int layout) {
-  if (!one_layout_leads(r) && take_set_copy(r, 0)) return true;
+  if (!one_layout_leads(r) && take_set_copy(r, kSetCopy)) return true;
   // A hand of nothing but distinct tiles of the layout keeps nothing.
   const auto& tiles = knitted_layouts[layout];
   HandSlots rest = r.hand;
@@ -48,10 +65,10 @@ bool discard_knitted_tile(PatternRule& r, int layout) {
   auto single = [&](bool (*in_class)(int)) {
     return [&r, in_class](int t) { return r.own(t) == 1 && in_class(t); };
   };
-  if (r.take_most_visible(10, 3, single(is_simple))) return true;
-  if (r.take_most_visible(11, 3, single(is_suit_tile))) return true;
-  if (r.take_most_visible(12, 3, single(is_playing_tile))) return true;
-  return take_set_copy(r, 20);
+  if (r.take_most_visible(kSingleSimple, 3, single(is_simple))) return true;
+  if (r.take_most_visible(kSingleSuitTile, 3, single(is_suit_tile))) return true;
+  if (r.take_most_visible(kSingleAny, 3, single(is_playing_tile))) return true;
+  return take_set_copy(r, kLateSetCopy);
 }
 
 bool discard_orphan_spare(PatternRule& r, int layout) {
@@ -59,15 +76,15 @@ bool discard_orphan_spare(PatternRule& r, int layout) {
   auto in_layout = [&](int t) { return std::find(tiles.begin(), tiles.end(), t) != tiles.end(); };
   // Early in the hand a doubled honour is worth less than a new orphan.
   if (r.game().table.river_counts[r.seat()] < 5 &&
-      r.take_first(0, [&](int t) { return is_honour(t) && r.own(t) >= 2; }))
+      r.take_first(kEarlyHonourPair, [&](int t) { return is_honour(t) && r.own(t) >= 2; }))
     return true;
-  if (r.take_first(10, [&](int t) { return r.own(t) >= 3; })) return true;
+  if (r.take_first(kSetOfThree, [&](int t) { return r.own(t) >= 3; })) return true;
   // A single simple of the nearest knitted layout is spared for now.
-  if (r.take_first(20, [&](int t) { return is_simple(t) && (!in_layout(t) || r.own(t) >= 2); }))
+  if (r.take_first(kLooseSimple, [&](int t) { return is_simple(t) && (!in_layout(t) || r.own(t) >= 2); }))
     return true;
-  if (r.take_first(21, [](int t) { return is_suit_tile(t) && t % 10 >= 4 && t % 10 <= 6; }))
+  if (r.take_first(kMiddleRank, [](int t) { return suit_rank_in(t, 4, 6); }))
     return true;
-  if (r.take_first(22, is_simple)) return true;
+  if (r.take_first(kSimple, is_simple)) return true;
   for (int t : orphans) keep_copies(r.hand, t, 1);
   // The pair of the thirteen: a second copy of the first orphan still held.
   if (holds_throwable_tile(r.hand)) {
@@ -76,7 +93,7 @@ bool discard_orphan_spare(PatternRule& r, int layout) {
     });
     if (pair != orphans.end()) keep_copies(r.hand, *pair, 1);
   }
-  return r.take_by_count(23, any_tile);
+  return r.take_by_count(kSpare, any_tile);
 }
 
 // Runs discard on the seat's whole hand in working_hand; gives working_hand
