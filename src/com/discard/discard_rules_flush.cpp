@@ -26,6 +26,28 @@ int flush_suit(int target, int param) {
   }
 }
 
+// The case codes of the two rules, in the order each tries them. The three
+// loose-honour steps take base, base + 1 and base + 2.
+enum FullFlushCase : int {
+  kFullHonourQuad = 0,         // every honour held four times
+  kFullDeadHonour = 1,         // every single honour with the rest in view
+  kFullEarlyLooseHonours = 2,  // loose honours, unless the character keeps them late
+  kFullLoneOffSuit = 100,      // every lone tile of the other suits
+  kFullOpenOffSuit = 110,      // every single of theirs with no tile next to it
+  kFullHalfOpenOffSuit = 120,  // every single of theirs bare on one side
+  kFullOffSuitByCount = 9,     // + copies 1..4: every tile of theirs so held
+  kFullLateLooseHonours = 20,  // loose honours, for a character that keeps them late
+  kFullHonourPair = 23,        // the two last honours
+};
+enum HalfFlushCase : int {
+  kHalfHonourQuad = 0,         // an honour held four times
+  kHalfDeadHonour = 10,        // a single honour with the rest in view
+  kHalfLoneOffSuit = 50,       // a lone tile of another suit, edge ranks first
+  kHalfOffSuit = 51,           // any tile of another suit, edge ranks first
+  kHalfLateLooseHonours = 30,  // loose honours, for a character that keeps them late
+  kHalfHonourPair = 40,        // the two last honours, none declared
+};
+
 // How a flush step takes: every qualifying tile (Full Flush) or the first.
 enum class Takes { kEvery, kFirst };
 
@@ -76,29 +98,30 @@ void discard_rule_full_flush(Game& g, int seat, int late_honours_in_flush_rules)
   PatternRule r(g, seat, pattern::full_flush);
   auto off_suit = [suit](int t) { return is_suit_tile(t) && tile_suit(t) != suit; };
 
-  if (take_honours(r, Takes::kEvery, 0, [&](int t) { return r.own(t) == 4; })) return;
-  if (take_honours(r, Takes::kEvery, 1, [&](int t) { return r.own(t) == 1 && r.visible(t) == 3; }))
+  if (take_honours(r, Takes::kEvery, kFullHonourQuad, [&](int t) { return r.own(t) == 4; })) return;
+  auto dead_single = [&](int t) { return r.own(t) == 1 && r.visible(t) == 3; };
+  if (take_honours(r, Takes::kEvery, kFullDeadHonour, dead_single)) return;
+  if (late_honours_in_flush_rules == 0 && take_loose_honours(r, Takes::kEvery, kFullEarlyLooseHonours))
     return;
-  if (late_honours_in_flush_rules == 0 && take_loose_honours(r, Takes::kEvery, 2)) return;
-  if (r.take_every(100, [&](int t) { return off_suit(t) && lone(r, t); })) return;
+  if (r.take_every(kFullLoneOffSuit, [&](int t) { return off_suit(t) && lone(r, t); })) return;
   // Singles with no tile next to them, unless tiles two ranks away are held
   // on both sides; then singles open on one side.
-  if (r.take_every(110, [&](int t) {
+  if (r.take_every(kFullOpenOffSuit, [&](int t) {
         return off_suit(t) && r.own(t) == 1 && r.own_near(t, -1) == 0 && r.own_near(t, 1) == 0 &&
                !(r.own_near(t, -2) > 0 && r.own_near(t, 2) > 0);
       }))
     return;
-  if (r.take_every(120, [&](int t) {
+  if (r.take_every(kFullHalfOpenOffSuit, [&](int t) {
         return off_suit(t) && r.own(t) == 1 && (bare_below(r, t) || bare_above(r, t));
       }))
     return;
   for (int c = 1; c <= 4; ++c) {
-    if (r.take_every(9 + c, [&](int t) { return off_suit(t) && r.own(t) == c; })) return;
+    if (r.take_every(kFullOffSuitByCount + c, [&](int t) { return off_suit(t) && r.own(t) == c; })) return;
   }
-  if (late_honours_in_flush_rules == 1 && take_loose_honours(r, Takes::kEvery, 20)) return;
+  if (late_honours_in_flush_rules == 1 && take_loose_honours(r, Takes::kEvery, kFullLateLooseHonours)) return;
   int honour_slots = 0;
   for (int v : g.table.seat_hands[seat]) honour_slots += is_honour(slot_tile(v));
-  if (honour_slots == 2) take_honours(r, Takes::kEvery, 23, any_tile);
+  if (honour_slots == 2) take_honours(r, Takes::kEvery, kFullHonourPair, any_tile);
 }
 
 void discard_rule_half_flush(Game& g, int seat, int late_honours_in_flush_rules) {
@@ -106,28 +129,26 @@ void discard_rule_half_flush(Game& g, int seat, int late_honours_in_flush_rules)
   PatternRule r(g, seat, pattern::half_flush);
   const int suit = r.param();
   auto off_suit = [suit](int t) { return is_suit_tile(t) && tile_suit(t) != suit; };
-  // Rank class k holds ranks k + 1 and 9 - k: edge ranks first.
-  auto in_class = [](int t, int k) { return t % 10 == k + 1 || t % 10 == 9 - k; };
 
-  if (r.take_first(0, [&](int t) { return is_honour(t) && r.own(t) == 4; })) return;
-  if (r.take_first(10, [&](int t) { return is_honour(t) && r.own(t) == 1 && r.visible(t) == 3; }))
-    return;
+  if (r.take_first(kHalfHonourQuad, [&](int t) { return is_honour(t) && r.own(t) == 4; })) return;
+  auto dead_single = [&](int t) { return r.own(t) == 1 && r.visible(t) == 3; };
+  if (r.take_first(kHalfDeadHonour, [&](int t) { return is_honour(t) && dead_single(t); })) return;
   if (suit >= 0 && suit <= 2) {
     for (int k = 0; k <= 4; ++k) {
-      if (r.take_first(50, [&](int t) { return off_suit(t) && in_class(t, k) && lone(r, t); }))
-        return;
+      auto lone_off_suit = [&](int t) { return off_suit(t) && in_rank_class(t, k) && lone(r, t); };
+      if (r.take_first(kHalfLoneOffSuit, lone_off_suit)) return;
     }
     for (int k = 0; k <= 4; ++k) {
-      if (r.take_first(51, [&](int t) { return off_suit(t) && in_class(t, k); })) return;
+      if (r.take_first(kHalfOffSuit, [&](int t) { return off_suit(t) && in_rank_class(t, k); })) return;
     }
   }
-  if (late_honours_in_flush_rules == 1 && take_loose_honours(r, Takes::kFirst, 30)) return;
+  if (late_honours_in_flush_rules == 1 && take_loose_honours(r, Takes::kFirst, kHalfLateLooseHonours)) return;
   const auto& melds = g.table.seat_melds[seat];
   const bool honour_meld = std::any_of(
       melds.begin(), melds.end(), [](MeldCode m) { return m != 0 && is_honour(meld_tile(m)); });
   int honours = 0;
   for (int t : kHonours) honours += r.own(t);
-  if (!honour_meld && honours == 2) r.take_first(40, is_honour);
+  if (!honour_meld && honours == 2) r.take_first(kHalfHonourPair, is_honour);
 }
 
 }  // namespace kokuhyo

@@ -7,6 +7,7 @@
 #include "analysis/pattern_table.h"
 #include "com/discard/discard.h"
 #include "com/discard/discard_rules.h"
+#include "com/discard/rule_support.h"
 #include "com/target/chow_target_runs.h"
 #include "core/hand_queries.h"
 
@@ -132,9 +133,6 @@ bool same_numbers(const ReadyDiscardEval& a, const ReadyDiscardEval& b) {
   return a.max_points == b.max_points && a.min_points == b.min_points && a.max_live == b.max_live &&
          a.min_live == b.min_live;
 }
-
-// Rank class k (0..4) holds ranks k+1 and 9-k.
-bool in_rank_class(int t, int k) { return is_suit_tile(t) && (t % 10 == k + 1 || t % 10 == 9 - k); }
 
 // Cases 1 to 3: the most points with live winning tiles, edge tiles first,
 // then the most live copies of those, else the best lowest value.

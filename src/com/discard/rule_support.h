@@ -36,6 +36,10 @@ inline void keep_copies(HandSlots& hand, int t, int n) {
   }
 }
 
+// Rank class k (0..4) of the edge-first orders: the suit tiles of rank k + 1
+// and 9 - k.
+constexpr bool in_rank_class(int t, int k) { return is_suit_tile(t) && (t % 10 == k + 1 || t % 10 == 9 - k); }
+
 // Throwing t keeps the seat's standard-form distance at its best.
 inline bool passes_tie_filter(const Game& g, int seat, int t) {
   const DecisionRecord& rec = g.com.decision_records[seat];
