@@ -35,6 +35,21 @@ bool take_off_suit_first(PatternRule& r, int suit, const SharedCases& cases) {
   return false;
 }
 
+// The case codes of the three rules: their shared first steps, then each
+// rule's own in the order tried.
+constexpr SharedCases kNineGatesFirst = {0, 10, 1};
+constexpr SharedCases kTerminalChowsFirst = {0, 1, 2};
+enum OneSuitShapeCase : int {
+  kShiftedPairsDead = 0,     // Seven Shifted Pairs: a tile with three in view;
+  kShiftedPairsSingle = 10,  // then by own count: singles, triples, quads, pairs,
+  kShiftedPairsTriple = 20,  // each + 0 an honour, + 1 another suit's tile,
+  kShiftedPairsQuad = 30,    // + 2 a tile outside the window, + 3 (triples and
+  kShiftedPairsPair = 40,    // quads) one inside it
+  kNineGatesSpare = 20,      // Nine Gates: a tile beyond the thirteen of the shape
+  kTerminalChowsSet = 3,     // Pure Terminal Chows: a tile held three times or more
+  kTerminalChowsMiddle = 4,  // then a 4 or 6
+};
+
 // The thirteen tiles of Nine Gates by rank.
 constexpr int kNineGatesRanks[] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
 
@@ -51,7 +66,7 @@ void discard_rule_seven_shifted_pairs(Game& g, int seat) {
   };
   auto in_suit = [suit](int t) { return tile_suit(t) == suit; };
 
-  if (r.take_first(0, [&](int t) { return r.visible(t) == 3; })) return;
+  if (r.take_first(kShiftedPairsDead, [&](int t) { return r.visible(t) == 3; })) return;
   // By own count (singles, triples, quads, pairs), each count by class; a
   // single or a pair of the window is never thrown.
   struct Row {
@@ -59,7 +74,10 @@ void discard_rule_seven_shifted_pairs(Game& g, int seat) {
     int base;
     bool in_suit;
   };
-  constexpr Row kRows[] = {{1, 10, false}, {3, 20, true}, {4, 30, true}, {2, 40, false}};
+  constexpr Row kRows[] = {{1, kShiftedPairsSingle, false},
+                           {3, kShiftedPairsTriple, true},
+                           {4, kShiftedPairsQuad, true},
+                           {2, kShiftedPairsPair, false}};
   for (const Row& row : kRows) {
     auto held = [&](auto in_class) {
       return [&, in_class](int t) { return r.own(t) == row.own && in_class(t); };
@@ -75,20 +93,20 @@ void discard_rule_nine_gates(Game& g, int seat) {
   if (g.com.target_pattern[seat] != pattern::nine_gates) return;
   PatternRule r(g, seat, pattern::nine_gates);
   const int suit = r.param();
-  if (take_off_suit_first(r, suit, {0, 10, 1})) return;
+  if (take_off_suit_first(r, suit, kNineGatesFirst)) return;
   const HandSlots entry = r.hand;
   for (int rank : kNineGatesRanks) keep_copies(r.hand, 10 * suit + rank, 1);
-  if (!r.take_first(20, any_tile)) r.hand = entry;
+  if (!r.take_first(kNineGatesSpare, any_tile)) r.hand = entry;
 }
 
 void discard_rule_pure_terminal_chows(Game& g, int seat) {
   if (g.com.target_pattern[seat] != pattern::pure_terminal_chows) return;
   PatternRule r(g, seat, pattern::pure_terminal_chows);
   const int suit = r.param();
-  if (take_off_suit_first(r, suit, {0, 1, 2})) return;
+  if (take_off_suit_first(r, suit, kTerminalChowsFirst)) return;
   auto in_suit = [suit](int t) { return tile_suit(t) == suit; };
-  if (r.take_first(3, [&](int t) { return in_suit(t) && r.own(t) >= 3; })) return;
-  r.take_first(4, [&](int t) { return in_suit(t) && (t % 10 == 4 || t % 10 == 6); });
+  if (r.take_first(kTerminalChowsSet, [&](int t) { return in_suit(t) && r.own(t) >= 3; })) return;
+  r.take_first(kTerminalChowsMiddle, [&](int t) { return in_suit(t) && (t % 10 == 4 || t % 10 == 6); });
 }
 
 }  // namespace kokuhyo
