@@ -4,6 +4,18 @@
 
 namespace kokuhyo {
 
+namespace {
+
+// The case codes, each + the sub-step, in the order tried.
+enum FallbackCase : int {
+  kShortSuit = 200,      // a suit of one or two tiles while another is empty
+  kHonourByCount = 100,  // an honour, singles first
+  kIsolated = 200,       // a suit tile with nothing within two ranks
+  kSuitByCount = 300,    // a suit tile, singles first
+};
+
+}  // namespace
+
 std::array<int, 4> count_tiles_by_suit(const HandSlots& hand) {
   std::array<int, 4> counts{};
   for (int v : hand) {
@@ -31,12 +43,12 @@ void rule_fallback(Game& g, int seat, int step, int keep_tie_filter) {
   for (int s = 0; s < 3; ++s) {
     const bool short_suit = suits[s] == 1 || suits[s] == 2;
     if (short_suit && (suits[(s + 1) % 3] == 0 || suits[(s + 2) % 3] == 0) &&
-        take_first(200, [&](int t) { return t / 10 == s; })) {
+        take_first(kShortSuit, [&](int t) { return t / 10 == s; })) {
       return;
     }
   }
   for (int n = 1; n <= 4; ++n) {
-    if (take_first(100, [&](int t) { return is_honour(t) && own[t] == n; })) return;
+    if (take_first(kHonourByCount, [&](int t) { return is_honour(t) && own[t] == n; })) return;
   }
   // An isolated suit tile: nothing within two ranks of it in its suit.
   auto isolated = [&](int t) {
@@ -44,9 +56,9 @@ void rule_fallback(Game& g, int seat, int step, int keep_tie_filter) {
     return is_suit_tile(t) && own[t] == 1 && own[t - 1] == 0 && own[t + 1] == 0 &&
            (r < 2 || own[t - 2] == 0) && (r > 8 || own[t + 2] == 0);
   };
-  if (take_first(200, isolated)) return;
+  if (take_first(kIsolated, isolated)) return;
   for (int n = 1; n <= 4; ++n) {
-    if (take_first(300, [&](int t) { return is_suit_tile(t) && own[t] == n; })) return;
+    if (take_first(kSuitByCount, [&](int t) { return is_suit_tile(t) && own[t] == n; })) return;
   }
 }
 
