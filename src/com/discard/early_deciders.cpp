@@ -13,6 +13,19 @@ constexpr int kFlowerRule = 700;
 constexpr int kDefenceRule = 900;
 constexpr int kSafeTileRule = 910;
 
+// The case codes of the defence and safe-tile rules, in the order tried.
+enum DefenceCase : int {
+  kAccountedHonour = 0,  // an honour of which every copy is accounted for
+  kDeadSuitTile = 10,    // + 0..2: a suit tile by the dead-suit cases
+};
+// k: 0 the previous seat, 1 the opposite seat, 2 the next seat.
+enum SafeTileCase : int {
+  kJustDiscardedLive = 0,    // + 2k: seat k's last discard, fewer than three in view
+  kJustDiscardedHonour = 1,  // + 2k: seat k's last discard, an honour
+  kDiscardedByAll = 10,      // a tile every other seat has discarded this hand
+  kJustDiscarded = 20,       // + k: seat k's last discard
+};
+
 // Every copy of t is in the seat's hand or in view.
 bool accounted_for(const Game& g, int t) {
   return g.analysis.own_tile_count[t] + g.analysis.visible_tile_count[t] == 4;
@@ -95,13 +108,13 @@ void decide_defence(Game& g, int seat) {
   const HandSlots& hand = g.com.working_hand;
   for (int i = 0; i < kHandSlots; ++i) {
     if (is_honour(hand[i]) && accounted_for(g, hand[i])) {
-      return take_candidate(g, seat, i, kDefenceRule, 0);
+      return take_candidate(g, seat, i, kDefenceRule, kAccountedHonour);
     }
   }
   for (int c = 0; c < 3; ++c) {
     for (int i = 0; i < kHandSlots; ++i) {
       if (dead_suit_tile(g, hand[i], kDeadSuitCases[c])) {
-        return take_candidate(g, seat, i, kDefenceRule, 10 + c);
+        return take_candidate(g, seat, i, kDefenceRule, kDeadSuitTile + c);
       }
     }
   }
@@ -114,31 +127,25 @@ void rule_safe_tile(Game& g, int seat) {
   // Previous, opposite and next seat.
   const int last[3] = {last_discard(g, (seat + 3) % 4), last_discard(g, (seat + 2) % 4),
                        last_discard(g, (seat + 1) % 4)};
-  auto first_slot = [&](auto&& pred) {
-    for (int i = 0; i < kHandSlots; ++i) {
-      if (is_playing_tile(hand[i]) && pred(hand[i])) return i;
-    }
-    return -1;
-  };
   int slot = -1;
   for (int k = 0; k < 3; ++k) {
-    if ((slot = first_slot([&](int t) { return t == last[k] && vis[t] < 3; })) >= 0) {
-      return take_candidate(g, seat, slot, kSafeTileRule, 2 * k);
+    if ((slot = first_slot(hand, [&](int t) { return t == last[k] && vis[t] < 3; })) >= 0) {
+      return take_candidate(g, seat, slot, kSafeTileRule, kJustDiscardedLive + 2 * k);
     }
-    if ((slot = first_slot([&](int t) { return t == last[k] && is_honour(t); })) >= 0) {
-      return take_candidate(g, seat, slot, kSafeTileRule, 2 * k + 1);
+    if ((slot = first_slot(hand, [&](int t) { return t == last[k] && is_honour(t); })) >= 0) {
+      return take_candidate(g, seat, slot, kSafeTileRule, kJustDiscardedHonour + 2 * k);
     }
   }
-  slot = first_slot([&](int t) {
+  slot = first_slot(hand, [&](int t) {
     for (int s = 0; s < kSeats; ++s) {
       if (s != seat && !discarded_this_hand(g, s, t)) return false;
     }
     return true;
   });
-  if (slot >= 0) return take_candidate(g, seat, slot, kSafeTileRule, 10);
+  if (slot >= 0) return take_candidate(g, seat, slot, kSafeTileRule, kDiscardedByAll);
   for (int k = 0; k < 3; ++k) {
-    if ((slot = first_slot([&](int t) { return t == last[k]; })) >= 0) {
-      return take_candidate(g, seat, slot, kSafeTileRule, 20 + k);
+    if ((slot = first_slot(hand, [&](int t) { return t == last[k]; })) >= 0) {
+      return take_candidate(g, seat, slot, kSafeTileRule, kJustDiscarded + k);
     }
   }
 }

@@ -31,16 +31,6 @@ inline int count_near(const TileCounts& counts, int t, int d) {
 constexpr bool any_tile(int) { return true; }
 constexpr bool is_rank(int t, int rank) { return is_suit_tile(t) && t % 10 == rank; }
 
-// The slot of hand holding the first tile 1..37 that pred accepts; -1 when
-// none does.
-template <class Pred>
-int first_slot(const HandSlots& hand, Pred&& pred) {
-  for (int i = 0; i < kHandSlots; ++i) {
-    if (is_playing_tile(hand[i]) && pred(hand[i])) return i;
-  }
-  return -1;
-}
-
 // Empties every slot of hand whose tile 1..37 pred accepts.
 template <class Pred>
 void keep_every(HandSlots& hand, Pred&& pred) {

@@ -28,6 +28,16 @@ inline void take_pattern_candidate(Game& g, int seat, int slot, int pattern, int
   com.decision_records[seat].discard_case = case_code;
 }
 
+// The first slot of hand in slot order holding a tile 1..37 that pred
+// accepts; -1 when none does.
+template <class Pred>
+int first_slot(const HandSlots& hand, Pred&& pred) {
+  for (int i = 0; i < kHandSlots; ++i) {
+    if (is_playing_tile(hand[i]) && pred(hand[i])) return i;
+  }
+  return -1;
+}
+
 // Keeps back n copies of t: empties the first n slots of hand holding t
 // (fewer when fewer hold it).
 inline void keep_copies(HandSlots& hand, int t, int n) {

@@ -50,16 +50,6 @@ constexpr bool fits(const TileCounts& c, int t, const Window& w) {
   return true;
 }
 
-// The first slot of hand in slot order holding a tile 1..37 for which
-// accept(t) holds; -1 when none does.
-template <typename Accept>
-int first_slot(const HandSlots& hand, Accept&& accept) {
-  for (int i = 0; i < kHandSlots; ++i) {
-    if (is_playing_tile(hand[i]) && accept(hand[i])) return i;
-  }
-  return -1;
-}
-
 // The first slot holding t, -1 when none does.
 inline int first_slot_of(const HandSlots& hand, int t) {
   return first_slot(hand, [t](int u) { return u == t; });
