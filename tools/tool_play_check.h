@@ -1,13 +1,15 @@
 // The invariants `kokuhyo-tool play --check` verifies after every frame:
 // every tile in exactly one place, hand sizes and meld marks that agree with
 // the melds and their counters, the wall never drawn below 0, scores that sum
-// to 0, claims carried out in order of precedence, no table bound crossed.
+// to 0, claims carried out in order of precedence, no table bound crossed;
+// and the checks of the hand flow (tools/play_checks.h).
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "core/game.h"
+#include "tools/play_checks.h"
 
 namespace kokuhyo {
 
@@ -30,6 +32,7 @@ class PlayChecker {
   std::array<int, kSeats> melds_at_check_{};
   int checked_discarder_ = -1;
   int false_win_at_check_ = 0;
+  HandFlowChecker hand_flow_;
 };
 
 }  // namespace kokuhyo
