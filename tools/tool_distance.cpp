@@ -13,6 +13,7 @@
 #include "analysis/suit_table.h"
 #include "platform/files.h"
 #include "tools/tool_commands.h"
+#include "tools/tool_lines.h"
 
 namespace kokuhyo {
 
@@ -110,12 +111,17 @@ int run_distance(const std::vector<std::string>& args) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const auto in = parse_seat(line, &error);
-    const nlohmann::json out = in ? nlohmann::json{{"by_slot", distances_by_slot(g, *in)}}
-                                  : nlohmann::json{{"error", error}};
-    std::cout << out.dump() << '\n';
+    std::cout << answer_distance_line(g, line) << '\n';
   }
   return 0;
+}
+
+std::string answer_distance_line(Game& g, const std::string& line) {
+  std::string error;
+  const auto in = parse_seat(line, &error);
+  const nlohmann::json out = in ? nlohmann::json{{"by_slot", distances_by_slot(g, *in)}}
+                                : nlohmann::json{{"error", error}};
+  return out.dump();
 }
 
 }  // namespace kokuhyo
