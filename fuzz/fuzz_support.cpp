@@ -28,19 +28,19 @@ struct DataFolder {
 
 }  // namespace
 
-const std::string& data_dir() {
+const std::string& player_folder() {
   static const DataFolder folder;
   return folder.path;
 }
 
 void put_player_file(const char* name, const std::uint8_t* data, std::size_t size) {
-  for (const char* f : kPlayerFiles) std::filesystem::remove(data_dir() + "/" + f);
-  std::ofstream out(data_dir() + "/" + name, std::ios::binary);
+  for (const char* f : kPlayerFiles) std::filesystem::remove(player_folder() + "/" + f);
+  std::ofstream out(player_folder() + "/" + name, std::ios::binary);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 HeadlessGame title_game() {
-  HeadlessGame h(1, data_dir());
+  HeadlessGame h(1, player_folder());
   h.set_drawing(true);
   h.frames(1);
   return h;

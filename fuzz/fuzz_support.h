@@ -12,12 +12,12 @@
 namespace kokuhyo::fuzz {
 
 // The data folder of this process (made on first use, removed at exit).
-const std::string& data_dir();
+const std::string& player_folder();
 
 // Leaves exactly one player file in the folder: name holding the bytes.
 void put_player_file(const char* name, const std::uint8_t* data, std::size_t size);
 
-// A game on the title screen with drawing on, its data in data_dir().
+// A game on the title screen with drawing on, its data in player_folder().
 HeadlessGame title_game();
 
 // The title's click, which reads the player's files, and the main menu.

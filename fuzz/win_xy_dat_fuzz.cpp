@@ -10,7 +10,7 @@ using namespace kokuhyo;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::put_player_file("win_xy.dat", data, size);
   Game g;
-  g.data_dir = fuzz::data_dir();
+  g.data_dir = fuzz::player_folder();
   read_window_position(g);
   if (g.shell.window_x < 0 || g.shell.window_y < 0) __builtin_trap();
   const int x = g.shell.window_x;
