@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::for_each_line(data, size, [&](const std::string& line) {
     bool fault = false;
     if (FUZZ_COMMAND == FUZZ_DISTANCE) {
-      answer_distance_line(g, line);
+      answer_distance_line(g, line, &fault);
     } else {
       answer_score_line(g, line, FUZZ_COMMAND == FUZZ_SCORE, &fault);
     }

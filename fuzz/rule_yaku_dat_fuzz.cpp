@@ -4,6 +4,7 @@
 #include "analysis/analysis.h"
 #include "frontend/main_menu.h"
 #include "fuzz/fuzz_support.h"
+#include "tools/hand_input.h"
 #include "tools/tool_score_input.h"
 
 using namespace kokuhyo;
@@ -25,7 +26,7 @@ void score_fixed_wins(const CombinationRules& rules) {
   Game g;
   for (const char* line : kWins) {
     std::string error;
-    auto in = parse_score_input(line, true, &error);
+    auto in = read_hand_line(line, HandLine::kScore, &error);
     if (!in) __builtin_trap();  // the lines above are well formed
     in->rules = rules;
     set_up_win(g, *in);

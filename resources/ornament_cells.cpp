@@ -86,14 +86,16 @@ Layer panel(PanelStyle style, int w, int h) {
   Layer l(w, h);
   switch (style) {
     case PanelStyle::kCentre:
-      // A dark console with a gilt rim; its inside stays flat so that the
-      // digit and name cells laid on it match it exactly.
+      // A dark console with a gilt rim and an inner rule; inside the rule
+      // it stays flat so that the digit and name cells laid on it match it
+      // exactly. The side scores come within 6 pixels of the edge, so the
+      // rule runs 5 pixels in.
       fill(l, kPanelFill);
       fill_shape(l, RoundRect{0, 0, static_cast<float>(w), static_cast<float>(h), 6}, kGoldRim);
       fill_shape(l, RoundRect{2, 2, w - 2.0f, h - 2.0f, 5}, rgb8(60, 64, 70));
       fill_shape(l, RoundRect{4, 4, w - 4.0f, h - 4.0f, 4}, kPanelFill);
-      fill_shape(l, RoundRect{8, 8, w - 8.0f, h - 8.0f, 3}, rgb8(70, 76, 84));
-      fill_shape(l, RoundRect{9, 9, w - 9.0f, h - 9.0f, 2}, kPanelFill);
+      fill_shape(l, RoundRect{5, 5, w - 5.0f, h - 5.0f, 3}, rgb8(70, 76, 84));
+      fill_shape(l, RoundRect{6, 6, w - 6.0f, h - 6.0f, 2}, kPanelFill);
       // Corners outside the rounded rim take the cloth's colour.
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

@@ -48,18 +48,10 @@ bool load_sheets(const std::string& asset_dir, SheetSet& sheets, std::string* er
   for (int i = 0; i < kBitmapSheets; ++i) {
     const int id = kFirstBitmapId + i;
     const std::string path = sheet_path(asset_dir, id);
-    std::string why;
     const SheetSize size = sheet_size(id);
-    if (!load_png(path, &sheets[i], &why)) {
-      if (error) *error = "cannot read the bitmap sheet " + path + ": " + why;
-      return false;
-    }
-    if (sheets[i].width != size.w || sheets[i].height != size.h) {
-      if (error) {
-        *error = "the bitmap sheet " + path + " is " + std::to_string(sheets[i].width) + " x " +
-                 std::to_string(sheets[i].height) + ", not " + std::to_string(size.w) + " x " +
-                 std::to_string(size.h);
-      }
+    std::string why;
+    if (!load_png(path, size.w, size.h, &sheets[i], &why)) {
+      if (error) *error = "bitmap sheet: " + why;
       return false;
     }
   }

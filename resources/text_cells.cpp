@@ -17,7 +17,7 @@ struct Style {
   int size;          // pixel size of the font
   Align align;
   bool bold;
-  int frame;         // 0 none, 1 a thin border, 2 a rounded button
+  int frame;         // 0 none, 1 a thin border, 2 a rounded button, 3 rules above and below
   Colour frame_colour;
   int margin;        // left or right margin for aligned text
 };
@@ -38,7 +38,8 @@ Style style_of(TextStyle s) {
     case TextStyle::kNotice: return {kNoteFill, black, 16, Align::kCentre, false, 1, kNoteFrame, 0};
     case TextStyle::kNoticeRed:
       return {kNoteFill, rgb8(196, 24, 24), 16, Align::kCentre, false, 1, kNoteFrame, 0};
-    case TextStyle::kPlateDigit: return {kNoteFill, black, 16, Align::kCentre, false, 0, {}, 0};
+    // The plate's border runs on through the digits laid over it.
+    case TextStyle::kPlateDigit: return {kNoteFill, black, 16, Align::kCentre, false, 3, kNoteFrame, 0};
     case TextStyle::kNameDark: return {black, white, 16, Align::kCentre, true, 0, {}, 0};
     case TextStyle::kNameLight: return {white, black, 16, Align::kCentre, true, 0, {}, 0};
     case TextStyle::kStrip: return {kNoteFill, black, 16, Align::kCentre, false, 1, kNoteFrame, 0};
@@ -78,6 +79,10 @@ void paint_frame(Layer& l, const Style& st) {
   }
   fill(l, st.fill);
   if (st.frame == 1) stroke_rect(l, 0, 0, l.w, l.h, st.frame_colour);
+  if (st.frame == 3) {
+    fill_rect(l, 0, 0, l.w, 1, st.frame_colour);
+    fill_rect(l, 0, l.h - 1, l.w, 1, st.frame_colour);
+  }
 }
 
 }  // namespace
@@ -89,7 +94,9 @@ Layer paint_text_cell(const CellEntry& e, Fonts& fonts) {
   Layer l(w, h);
   paint_frame(l, st);
   const std::vector<char32_t> cps = decode_utf8(e.text);
-  const int inner = w - 2 * (st.frame ? 3 : 1);
+  // Rules above and below leave the sides free.
+  const bool framed_sides = st.frame == 1 || st.frame == 2;
+  const int inner = w - 2 * (framed_sides ? 3 : 1);
   // Shrink a text that would not fit its cell.
   int size = st.size;
   while (size > 8 && TextRenderer::text_width(e.text) * size / 16 > inner) --size;
@@ -101,7 +108,7 @@ Layer paint_text_cell(const CellEntry& e, Fonts& fonts) {
   } else {
     const Mask line = line_mask(*fonts.gothic, e.text, size, st.bold);
     const InkBox box = ink_box(line);
-    const int pad = st.frame ? 4 : 1;
+    const int pad = framed_sides ? 4 : 1;
     float x = (w - line.w) / 2.0f;
     if (st.align == Align::kLeft) x = pad - box.x0;
     if (st.align == Align::kRight) x = w - pad - box.x1;

@@ -76,6 +76,20 @@ struct Lying {
   int last;    // the last row of the near edge (an outline row follows)
 };
 
+// The right seat lays a tile turned across 7 pixels nearer the table's edge
+// than its own tiles, right below one of them. The near edge under the left
+// 7 columns of the tiles turned for the right seat is left out, showing the
+// cloth untinted, so that no stub of it peeps out beside the turned tile.
+constexpr int kRightSeatEdgeNotch = 7;
+constexpr int kTurnedCrease = 31;  // of the 39 x 45 lying cells
+void outline_edge_notch(Layer& l) {
+  fill_rect(l, 0, kTurnedCrease, kRightSeatEdgeNotch, 1, kTileOutline);
+  fill_rect(l, kRightSeatEdgeNotch, kTurnedCrease, 1, l.h - kTurnedCrease, kTileOutline);
+}
+void show_cloth_in_notch(Layer& l) {
+  fill_rect(l, 0, kTurnedCrease + 1, kRightSeatEdgeNotch, l.h - kTurnedCrease - 1, kClothGreen);
+}
+
 // A tile lying on the table, face up or down.
 Layer lying(const Lying& g, const Face& picture, int turn) {
   Layer l(g.w, g.h);
@@ -124,15 +138,16 @@ Layer standing(const Standing& g, const Face& picture) {
 }
 
 // An opponent's standing tile at the left or right edge, seen from its
-// side: the top end above the side facing the player, the face layer
-// towards the table's centre.
+// side: the top end above the side facing the player. The face turns to
+// its owner at the table's edge, so the coloured back layer is the one
+// towards the table's centre, as with the top seat's tiles.
 Layer side_standing(bool left_seat) {
   constexpr int kW = 17, kH = 58, kCrease = 31;
   Layer l(kW, kH);
   fill(l, kTileOutline);
   const int split = 8;  // columns 1..8 one layer, 9..15 the other
-  const int back_x0 = left_seat ? 1 : split + 1, back_w = left_seat ? split : kW - 2 - split;
-  const int face_x0 = left_seat ? split + 1 : 1, face_w = left_seat ? kW - 2 - split : split;
+  const int face_x0 = left_seat ? 1 : split + 1, face_w = left_seat ? split : kW - 2 - split;
+  const int back_x0 = left_seat ? split + 1 : 1, back_w = left_seat ? kW - 2 - split : split;
   vertical_gradient(l, back_x0, 1, back_x0 + back_w - 1, kCrease - 1, kBackLight, kBackTop);
   vertical_gradient(l, face_x0, 1, face_x0 + face_w - 1, kCrease - 1, kIvoryLight, kIvory);
   fill_rect(l, 1, kCrease, kW - 2, 1, mix(kTileOutline, kIvoryShade, 0.45f));
@@ -145,7 +160,7 @@ Layer side_standing(bool left_seat) {
 Layer tile_body(TileLook look, int w, int h, const Face& picture, int turn) {
   switch (look) {
     case TileLook::kLying:
-      return w == 39 ? lying({39, 45, 31, 43}, picture, turn) : lying({32, 52, 38, 50}, picture, turn);
+      return w == 39 ? lying({39, 45, kTurnedCrease, 43}, picture, turn) : lying({32, 52, 38, 50}, picture, turn);
     case TileLook::kLargeRaised: return lying({38, 62, 47, 60}, picture, turn);
     case TileLook::kSmall: {
       Layer l = lying({32, 40, 32, 37}, picture, turn);
@@ -167,7 +182,10 @@ Layer paint_tile_cell(const CellEntry& e, FacePictures& faces) {
   const TileLook look = static_cast<TileLook>(e.look);
   const Face face = e.art == Art::kTileFace ? Face{&faces, e.code} : Face{};
   Layer l = tile_body(look, e.cell.w, e.cell.h, face, e.turn);
+  const bool notched = look == TileLook::kLying && face && e.cell.w == 39 && e.turn == 1;
+  if (notched) outline_edge_notch(l);
   apply_tint(l, static_cast<Tint>(e.tint));
+  if (notched) show_cloth_in_notch(l);
   return l;
 }
 

@@ -12,7 +12,7 @@ namespace kokuhyo {
 
 // score (whole_win) or waits; fault is set when the line could not be read.
 std::string answer_score_line(Game& g, const std::string& line, bool whole_win, bool* fault);
-// distance; g.assets must hold the single-suit table.
-std::string answer_distance_line(Game& g, const std::string& line);
+// distance, likewise; g.assets must hold the single-suit table.
+std::string answer_distance_line(Game& g, const std::string& line, bool* fault);
 
 }  // namespace kokuhyo

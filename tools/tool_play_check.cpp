@@ -1,7 +1,9 @@
 #include "tools/tool_play_check.h"
 
+#include <algorithm>
 #include <numeric>
 
+#include "analysis/analysis.h"
 #include "table/turn_sequencer.h"
 
 namespace kokuhyo {
@@ -27,6 +29,28 @@ int melds_of(const Game& g, int seat) {
 
 std::string seat_text(int seat) { return " (seat " + std::to_string(seat) + ")"; }
 
+// A COM seat whose turn the next frame decides must find in its distance
+// table what a refresh on the hand it now holds would write there.
+std::string check_distance_table(const Game& g, Game& scratch) {
+  const int scene = g.shell.scene_id;
+  if (!in_block(scene) || block_offset(scene) != 10) return {};
+  const int seat = block_seat(scene);
+  if (seat == 0) return {};
+  scratch.assets = g.assets;
+  scratch.table = g.table;
+  scratch.analysis = g.analysis;
+  scratch.com.decision_records = g.com.decision_records;
+  refresh_discard_metrics(scratch);
+  const DecisionRecord& held = g.com.decision_records[seat];
+  const DecisionRecord& fresh = scratch.com.decision_records[seat];
+  const bool same = held.slot_distance == fresh.slot_distance &&
+                    held.best_distance == fresh.best_distance &&
+                    std::equal(held.distance_after_discard.begin(),
+                               held.distance_after_discard.begin() + kTileCountSize,
+                               fresh.distance_after_discard.begin());
+  return same ? std::string() : "a turn decided on a stale distance table" + seat_text(seat);
+}
+
 }  // namespace
 
 std::string PlayChecker::after_frame(const Game& g) {
@@ -36,6 +60,7 @@ std::string PlayChecker::after_frame(const Game& g) {
   if (v.empty() && in_hand(scene)) v = check_hands(g);
   if (v.empty()) v = check_bounds(g);
   if (v.empty()) v = check_precedence(g);
+  if (v.empty()) v = check_distance_table(g, *distance_scratch_);
   const std::string flow = hand_flow_.after_frame(g);
   if (v.empty()) v = flow;
   return v;

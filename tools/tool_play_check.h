@@ -1,11 +1,13 @@
 // The invariants `kokuhyo-tool play --check` verifies after every frame:
 // every tile in exactly one place, hand sizes and meld marks that agree with
 // the melds and their counters, the wall never drawn below 0, scores that sum
-// to 0, claims carried out in order of precedence, no table bound crossed;
-// and the checks of the hand flow (tools/play_checks.h).
+// to 0, claims carried out in order of precedence, no table bound crossed,
+// a COM seat about to decide its turn on a distance table that describes the
+// hand it holds; and the checks of the hand flow (tools/play_checks.h).
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/game.h"
@@ -32,6 +34,8 @@ class PlayChecker {
   std::array<int, kSeats> melds_at_check_{};
   int checked_discarder_ = -1;
   int false_win_at_check_ = 0;
+  // Where the distance tables are refreshed afresh for comparison.
+  std::unique_ptr<Game> distance_scratch_ = std::make_unique<Game>();
   HandFlowChecker hand_flow_;
 };
 

@@ -1,7 +1,8 @@
 // score: for each JSON line on stdin describing a win (see usage), prints
 // {"waits", "form", "win", "patterns": [[id, points], ...], "points",
 // "total"}; waits: prints {"waits", "form"} of each line's hand and melds.
-// A malformed line gets {"error": "..."} and the next line is read.
+// A malformed line gets {"error": "..."} and the next line is read; the exit
+// code is then 1.
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,7 @@ json waits_json(const AnalysisState& a) {
 // The waits are those of the 13 tiles, listed before the scoring (which may
 // read the hand as seven pairs and keep only the winning tile); the form is
 // the one scored.
-json score_line(Game& g, const ScoreInput& in) {
+json score_line(Game& g, const HandInput& in) {
   set_up_win(g, in);
   AnalysisState& a = g.analysis;
   a.skip_slot = kDrawnSlot;
@@ -47,7 +48,7 @@ json score_line(Game& g, const ScoreInput& in) {
           {"total", win ? a.result_points : 0}};
 }
 
-json waits_line(Game& g, const ScoreInput& in) {
+json waits_line(Game& g, const HandInput& in) {
   set_up_win(g, in);
   g.analysis.skip_slot = kDrawnSlot;
   g.analysis.analysis_hand = g.table.seat_hands[0];
@@ -76,7 +77,7 @@ int run_lines(const char* name, const std::vector<std::string>& args, bool whole
 
 std::string answer_score_line(Game& g, const std::string& line, bool whole_win, bool* fault) {
   std::string error;
-  const auto in = parse_score_input(line, whole_win, &error);
+  const auto in = read_hand_line(line, whole_win ? HandLine::kScore : HandLine::kWaits, &error);
   *fault = !in;
   if (!in) return json{{"error", error}}.dump();
   return (whole_win ? score_line(g, *in) : waits_line(g, *in)).dump();

@@ -44,7 +44,8 @@ inline constexpr std::array<SlotFacts, kSlotValues> kSlotFacts = [] {
   return t;
 }();
 
-// Bits set, for the code masks.
+// Bits set, for the code masks and the chow-frame variants; std::popcount
+// is a library call on the baseline x86-64 target.
 constexpr int bit_count(std::uint64_t x) {
   x = x - ((x >> 1) & 0x5555555555555555ull);
   x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);

@@ -8,8 +8,9 @@
 
 namespace kokuhyo {
 
-// Per seat: the distance table refreshed after every draw and call, and the
-// trace of the last discard and claim decision (read only by tests and tools).
+// Per seat: the distance table refreshed after every draw, flower replacement
+// and call, and the trace of the last discard and claim decision (read only
+// by tests and tools).
 struct DecisionRecord {
   int discard_pattern = 0;
   int discard_rule = 0;
@@ -73,6 +74,10 @@ struct ComState {
   HandSlots working_hand{};
   HandSlots saved_working_hand{};  // after the once-only protectors
   HandSlots defence_backup{};      // a defence filter's entry copy
+  // By tile code, 1 when a defence filter of the current decision held the
+  // tile back: it stays out of reach of every rule of the decision, those
+  // that look at the whole hand past the stage's protection included.
+  TileCounts defence_holds{};
   std::array<int, kHandSlots> discard_candidates{};  // in the order appended
   int discard_candidate_count = 0;
   int discard_stage = 0;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/files.h"
 
@@ -30,19 +30,49 @@ constexpr const char* kRecordsFile = "save.dat";
 enum class ReadResult { kRead, kMissing, kUnreadable };
 
 // Copies the file's bytes over the start of dst, leaving the rest as it was
-// (a short file fills only what it holds; extra bytes are ignored).
-ReadResult read_into(const std::string& path, void* dst, size_t dst_size) {
-  const auto bytes = read_whole_file(path);
+// (a short file fills only what it holds; extra bytes are ignored). A file
+// that is there but cannot be read (no permission, an I/O error, a folder in
+// its place) is kUnreadable, with its errno in why.
+ReadResult read_into(const std::string& path, void* dst, size_t dst_size, int* why = nullptr) {
+  int error_number = 0;
+  const auto bytes = read_whole_file(path, &error_number);
   if (!bytes) {
-    std::error_code ec;
-    const auto st = std::filesystem::status(path, ec);
-    return st.type() == std::filesystem::file_type::not_found ? ReadResult::kMissing
-                                                              : ReadResult::kUnreadable;
+    if (why) *why = error_number;
+    return error_number == ENOENT || error_number == ENOTDIR ? ReadResult::kMissing
+                                                             : ReadResult::kUnreadable;
   }
   if (const size_t n = std::min(dst_size, bytes->size()); n > 0) {
     std::memcpy(dst, bytes->data(), n);
   }
   return ReadResult::kRead;
+}
+
+// read_into for the files of the title click: one that is there but cannot
+// be read is named on stderr and marked unreadable, which keeps the writes
+// off it; any other outcome clears the mark.
+ReadResult read_player_file(const std::string& path, void* dst, size_t dst_size,
+                            bool& unreadable) {
+  int why = 0;
+  const ReadResult result = read_into(path, dst, dst_size, &why);
+  unreadable = result == ReadResult::kUnreadable;
+  if (unreadable) {
+    std::fprintf(stderr, "kokuhyo: cannot read %s (%s); it is kept and not written over\n",
+                 path.c_str(), std::strerror(why));
+  }
+  return result;
+}
+
+// Writes a player file unless the last title click found it unreadable: what
+// memory holds then did not come from the file, and writing it would lose the
+// file's contents.
+void write_unless_unreadable(const std::string& path, bool unreadable, const void* data,
+                             size_t size) {
+  if (unreadable) {
+    std::fprintf(stderr, "kokuhyo: %s not written: it could not be read, so it is kept\n",
+                 path.c_str());
+    return;
+  }
+  write_file_atomic(path, data, size);
 }
 
 // Every option with its number of values; a value read outside 0..n-1 takes
@@ -183,38 +213,38 @@ void write_window_position(const Game& g) {
 
 void read_settings_and_records(Game& g) {
   SettingsState& s = g.settings;
-  // Only a save.dat that is not there clears the records: one that exists but
-  // cannot be read keeps the copy in memory, which a later write would
-  // otherwise replace it with the cleared one.
-  switch (read_into(player_file_path(g, kRecordsFile), &s.saved_records,
-                    sizeof s.saved_records)) {
+  // Only a save.dat that is not there clears the records. One that exists but
+  // cannot be read keeps the copy in memory and is left alone by the writes
+  // until a later click reads it, so its records are never replaced.
+  switch (read_player_file(player_file_path(g, kRecordsFile), &s.saved_records,
+                           sizeof s.saved_records, s.records_unreadable)) {
     case ReadResult::kRead: check_records(s.saved_records); break;
     case ReadResult::kMissing: clear_saved_records(g); break;
     case ReadResult::kUnreadable: break;
   }
-  if (read_into(player_file_path(g, kOptionsFile), &s.options, sizeof s.options) ==
-      ReadResult::kRead) {
+  if (read_player_file(player_file_path(g, kOptionsFile), &s.options, sizeof s.options,
+                       s.options_unreadable) == ReadResult::kRead) {
     check_options(s.options);
   }
-  if (read_into(player_file_path(g, kRulesFile), &s.combination_rules,
-                sizeof s.combination_rules) == ReadResult::kRead) {
+  if (read_player_file(player_file_path(g, kRulesFile), &s.combination_rules,
+                       sizeof s.combination_rules, s.rules_unreadable) == ReadResult::kRead) {
     check_combination_rules(s.combination_rules);
   }
 }
 
 void write_options(const Game& g) {
-  write_file_atomic(player_file_path(g, kOptionsFile), &g.settings.options,
-                    sizeof g.settings.options);
+  write_unless_unreadable(player_file_path(g, kOptionsFile), g.settings.options_unreadable,
+                          &g.settings.options, sizeof g.settings.options);
 }
 
 void write_combination_rules(const Game& g) {
-  write_file_atomic(player_file_path(g, kRulesFile), &g.settings.combination_rules,
-                    sizeof g.settings.combination_rules);
+  write_unless_unreadable(player_file_path(g, kRulesFile), g.settings.rules_unreadable,
+                          &g.settings.combination_rules, sizeof g.settings.combination_rules);
 }
 
 void write_records(const Game& g) {
-  write_file_atomic(player_file_path(g, kRecordsFile), &g.settings.saved_records,
-                    sizeof g.settings.saved_records);
+  write_unless_unreadable(player_file_path(g, kRecordsFile), g.settings.records_unreadable,
+                          &g.settings.saved_records, sizeof g.settings.saved_records);
 }
 
 void clear_saved_records(Game& g) {

@@ -23,10 +23,13 @@ void write_window_position(const Game& g);
 // At every title click, in this order: save.dat into the saved records (a
 // missing file clears them as clear_saved_records does; one that exists but
 // cannot be read keeps them), option.dat into options and rule_yaku.dat into
-// combination_rules (each kept when its file cannot be read). Values read are
-// checked: an option or switch outside its range takes its default, a record
-// field is clamped to its range (a pattern count to 0..9999, counts to
-// non-negative values), so nothing read can index outside a table.
+// combination_rules (each kept when its file cannot be read). A file that
+// exists but cannot be read is named on stderr and marked in the settings;
+// the three writes below then leave it as it is until a later click reads
+// it. Values read are checked: an option or switch outside its range takes
+// its default, a record field is clamped to its range (a pattern count to
+// 0..9999, counts to non-negative values), so nothing read can index outside
+// a table.
 void read_settings_and_records(Game& g);
 void write_options(const Game& g);
 void write_combination_rules(const Game& g);

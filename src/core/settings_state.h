@@ -111,6 +111,12 @@ struct SettingsState {
   CombinationRules combination_rules;
   RecordBlocks saved_records;    // what save.dat holds; shown by the records screen
   RecordBlocks working_records;  // updated by a match in progress
+  // Set by each title click for a file that is there but could not be read:
+  // memory does not hold what the file holds, so it is not written over
+  // until a later click reads it.
+  bool records_unreadable = false;
+  bool options_unreadable = false;
+  bool rules_unreadable = false;
 };
 
 }  // namespace kokuhyo

@@ -1,11 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace kokuhyo {
@@ -43,16 +44,30 @@ std::string data_dir() {
   return "kokuhyo-data";
 }
 
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
+                                                         int* error_number) {
+  auto fail = [&] {
+    if (error_number) *error_number = errno;
+    return std::nullopt;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail();
   std::vector<std::uint8_t> bytes;
-  char buf[65536];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), buf, buf + in.gcount());
-    if (!in) break;
+  std::uint8_t buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int why = errno;
+      ::close(fd);
+      errno = why;
+      return fail();
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
   }
-  if (in.bad()) return std::nullopt;
+  ::close(fd);
+  if (error_number) *error_number = 0;
   return bytes;
 }
 
@@ -60,7 +75,9 @@ bool write_file_atomic(const std::string& path, const void* data, size_t size) {
   std::error_code ec;
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  // One temporary name per file: a write cut short by a crash leaves at most
+  // this one file, which the next write empties and renames into place.
+  const std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;
   const bool written = std::fwrite(data, 1, size, f) == size;

@@ -18,12 +18,16 @@ std::string asset_dir();
 // $XDG_DATA_HOME/kokuhyo, else ~/.local/share/kokuhyo. Not created here.
 std::string data_dir();
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path);
+// The whole file, or nothing when it cannot be opened or read; then
+// error_number, when given, is the errno that says why (ENOENT for a missing
+// file).
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path,
+                                                         int* error_number = nullptr);
 
-// Writes bytes to path through a temporary file in the same folder renamed
-// over the old one, creating the folder when needed. False on any failure,
-// leaving the old file as it was.
+// Writes bytes to path through the temporary file path + ".tmp" renamed over
+// the old one, creating the folder when needed. False on any failure,
+// leaving the old file as it was. Two writers of one path at once are not
+// supported (the game writes each file from its one thread).
 bool write_file_atomic(const std::string& path, const void* data, size_t size);
 
 }  // namespace kokuhyo

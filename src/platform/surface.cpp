@@ -177,11 +177,24 @@ bool save_png(const Surface& s, const std::string& path, std::string* error) {
   return true;
 }
 
-bool load_png(const std::string& path, Surface* out, std::string* error) {
+bool load_png(const std::string& path, int width, int height, Surface* out,
+              std::string* error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
     if (error) *error = "cannot read " + path + ": " + image.message;
+    return false;
+  }
+  // The header alone gives the size: a wrong one is refused before any
+  // pixel is allocated, however large it claims to be.
+  if (image.width != static_cast<png_uint_32>(width) ||
+      image.height != static_cast<png_uint_32>(height)) {
+    if (error) {
+      *error = path + " is " + std::to_string(image.width) + " x " +
+               std::to_string(image.height) + ", not " + std::to_string(width) + " x " +
+               std::to_string(height);
+    }
+    png_image_free(&image);
     return false;
   }
   image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words

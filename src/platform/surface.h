@@ -84,8 +84,11 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 
 void fill_rect(Surface& dst, int x, int y, int w, int h, Pixel p);
 
-// PNG files (8-bit RGB). Returns false and fills error on failure.
+// PNG files (8-bit RGB). Return false and fill error, naming the file, on
+// failure. load_png reads only an image of exactly width x height pixels: the
+// size its header declares is checked before the pixels are allocated.
 bool save_png(const Surface& s, const std::string& path, std::string* error = nullptr);
-bool load_png(const std::string& path, Surface* out, std::string* error = nullptr);
+bool load_png(const std::string& path, int width, int height, Surface* out,
+              std::string* error = nullptr);
 
 }  // namespace kokuhyo

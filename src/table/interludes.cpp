@@ -117,6 +117,9 @@ void flower_in_play_step(Game& g) {
         return;
       }
     }
+    // The seat decides next on the hand with its replacements, as after
+    // every draw.
+    refresh_discard_metrics(g);
     if (f == 0 && start_automatic_flowers(g)) return;
   }
   if (sh.scene_tick == (f == 0 ? 20 : 14)) {

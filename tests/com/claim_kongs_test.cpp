@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "com/claim/claim.h"
 #include "com/claim/com_kongs.h"
 #include "com/discard_fixture.h"
@@ -119,6 +121,25 @@ INSTANTIATE_TEST_SUITE_P(
         ConcealedKongCase{"ReadyChangedWaitsNotWhileLiveAtEight", "11123m 567s 789s 55z", "1m", {}, 0, 0, kLiveAtEight, false},
         ConcealedKongCase{"ReadyHandTheKongBreaks", "23445677789m 34p", "7m", {}, 0, 0, kLiveAtSixOnly, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With 3 tiles or fewer in the wall the discard choice makes no ready-hand
+// evaluations, and the record holds an earlier turn's: the kong is judged on
+// the hand held now, whatever that record says. The kong changes the waits
+// (5z is lost), and no throw of this hand wins 8 points with live copies
+// while some win 6: the kong is declared.
+TEST(ConcealedKong, NearTheWallsEndJudgesTheHandHeldNow) {
+  for (const ReadyDiscardEval& earlier : {kLiveAtSixOnly, kLiveAtEight}) {
+    auto g = staged("11123m 567s 789s 55z", "1m");
+    g->table.wall_count = 2;
+    g->table.seat_hand_records[kSeat].ready_evals = {};
+    g->table.seat_hand_records[kSeat].ready_evals[0] = earlier;
+    const auto record = g->table.seat_hand_records[kSeat].ready_evals;
+    com_concealed_kong(*g, kSeat);
+    EXPECT_EQ(g->com.kong_declared, 1) << earlier.live_8;
+    EXPECT_EQ(std::memcmp(&g->table.seat_hand_records[kSeat].ready_evals, &record, sizeof record), 0)
+        << "the record stays";
+  }
+}
 
 TEST(ConcealedKong, DeclarationMarksTheKongBehindTheConcealedTiles) {
   auto g = staged("555z 666z 2m 4p 6p 8p 1s 3s 5s", "5z");

@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         // up when the hand stays worth 8 without the pung (11 - 2 - 1), not
         // when it would not (10 - 2 - 1).
         SearchCase{"KongOfTheOnlyTriplet", {0, 0, "555z 123p 789s 1s", {melded_kong_meld(29)}, "5z", false}, "-", "kong"},
-        SearchCase{"PungInsteadOfTheOnlyTripletsKong", {0, 0, "555z 123p 789p 1s", {melded_kong_meld(29)}, "5z", false}, "-", "pung"}),
+        SearchCase{"PungInsteadOfTheOnlyTripletsKong", {0, 0, "555z 123p 789p 1s", {melded_kong_meld(29)}, "5z", false}, "-", "pung"},
+        // The kong of 2m leaves 3-4m 3-4p and a replacement draw, far from
+        // ready: the claimed copy lies in the kong, never beside it in a
+        // run 2-3-4m.
+        SearchCase{"KongLeavesNoFifthCopy", {0, 0, "222m 34m 34p", {melded_kong_meld(1), pung_meld(6)}, "2m", false}, "-", "-"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

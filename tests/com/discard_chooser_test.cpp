@@ -189,6 +189,7 @@ void check_only_working_state_changed(const Game& before, const Decision& d) {
   com.working_hand = com_after.working_hand;
   com.saved_working_hand = com_after.saved_working_hand;
   com.defence_backup = com_after.defence_backup;
+  com.defence_holds = com_after.defence_holds;
   com.discard_candidates = com_after.discard_candidates;
   com.discard_candidate_count = com_after.discard_candidate_count;
   com.discard_stage = com_after.discard_stage;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "analysis/analysis.h"
+#include "com/discard/discard.h"
 #include "com/discard/discard_rules.h"
 #include "com/discard_fixture.h"
 #include "com/pattern_rule_fixture.h"
@@ -236,6 +238,92 @@ TEST(DefenceFilters, EarlierHoldsSurviveALaterFiltersUndo) {
     filter(*g, test::kSeat);
   }
   EXPECT_EQ(test::working_tiles(*g), "7z");
+}
+
+// The rules that throw from the whole hand past the stage's protection still
+// leave a held-back tile alone: the hold lasts for the whole decision.
+struct WholeHandCase {
+  const char* name;
+  void (*filter)(Game&, int);
+  std::vector<MeldCode> opponent;  // seat 2's declared melds
+  void (*rule)(Game&, int);
+  test::PatternSetup setup;
+  const char* taken;
+  int case_code;
+};
+
+void PrintTo(const WholeHandCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<MeldCode> kDotMelds = {pung_meld(11), pung_meld(13), pung_meld(14),
+                                         pung_meld(19)};
+
+const WholeHandCase kWholeHandCases[] = {
+    // Without the hold the seen red dragon goes first among the singles.
+    {"SevenPairsKeepsTheRedDragon",
+     defend_big_three_dragons,
+     {pung_meld(35), pung_meld(36)},
+     discard_rule_seven_pairs,
+     {"11m 99m 22p 88p 55s 3m 7p 4s 7z", {}, 56, 0, "7z"},
+     "4s",
+     910},
+    // A filter that would leave nothing throwable drops its holds.
+    {"UndoneHoldLeavesTheTileFree",
+     defend_big_three_dragons,
+     {pung_meld(35), pung_meld(36)},
+     discard_rule_seven_pairs,
+     {"11m 99m 22p 88p 55s 33m 7z", {}, 56, 0, "7z", "11m 99m 22p 88p 55s 33m"},
+     "7z",
+     911},
+    // Without the hold the most seen simple, the dots 5, goes.
+    {"KnittedKeepsTheDots",
+     defend_full_flush,
+     kDotMelds,
+     discard_rule_greater_honours_and_knitted_tiles,
+     {"147m 258p 369s 12345z", {}, 57, 0, "555p"},
+     "4m",
+     10},
+    // Without the hold the doubled red dragon goes early in the hand.
+    {"OrphansKeepTheRedDragonPair",
+     defend_big_three_dragons,
+     {pung_meld(35), pung_meld(36)},
+     discard_rule_thirteen_orphans,
+     {"19m 19p 19s 12345z 77z 5p", {}, 77, 0},
+     "5p",
+     21},
+};
+
+class WholeHandRules : public testing::TestWithParam<WholeHandCase> {};
+
+TEST_P(WholeHandRules, NeverThrowATileHeldBack) {
+  const WholeHandCase& c = GetParam();
+  auto g = test::com_game();
+  test::set_hand(*g, 2, "", c.opponent);
+  test::prepare_pattern(*g, c.setup);
+  c.filter(*g, test::kSeat);
+  c.rule(*g, test::kSeat);
+  EXPECT_EQ(test::candidates(*g), sorted_names(c.taken));
+  EXPECT_EQ(g->com.decision_records[test::kSeat].discard_case, c.case_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeHandRules, testing::ValuesIn(kWholeHandCases),
+                         [](const testing::TestParamInfo<WholeHandCase>& i) {
+                           return i.param.name;
+                         });
+
+// The whole decision of every character that defends: seven pairs aimed at
+// with a lone red dragon while another seat shows pungs of white and green.
+TEST(DefenceFilters, SevenPairsDecisionKeepsTheHeldDragon) {
+  for (int character : {1, 2, 3}) {
+    auto g = test::com_game();
+    test::set_hand(*g, 2, "", {pung_meld(35), pung_meld(36)});
+    test::set_river(*g, 3, "7z");
+    test::set_hand(*g, test::kSeat, "11m 99m 22p 88p 55s 3m 7p 4s 7z");
+    refresh_discard_metrics(*g);
+    choose_discard(*g, test::kSeat, character);
+    ASSERT_EQ(g->com.discard_candidate_count, 1) << character;
+    EXPECT_EQ(g->com.decision_records[test::kSeat].discard_pattern, 56) << character;
+    EXPECT_NE(g->com.discard_candidates[0], 37) << character;
+  }
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ const ShapeCase kRestCases[] = {
     ShapeCase{"ClosedPartialsUseEachTileOnce", "1357m", 0, kAdding, {0, 0, 0, 2}},
     // Suits never run into each other or into the honours.
     ShapeCase{"NoRunAcrossSuits", "89m 1p 1234z", 0, kAdding, {0, 0, 0, 1}},
+    // A closed partial lies within one suit: a 9 and the next suit's 1 (or
+    // the bamboo 9 and East) are two lone tiles.
+    ShapeCase{"NoClosedPartialAcrossCharactersAndDots", "9m 1p", 0, kAdding, {0, 0, 0, 0}},
+    ShapeCase{"NoClosedPartialAcrossDotsAndBamboo", "9p 1s", 0, kAdding, {0, 0, 0, 0}},
+    ShapeCase{"NoClosedPartialAcrossBambooAndEast", "9s 1z", 0, kAdding, {0, 0, 0, 0}},
+    ShapeCase{"ClosedPartialUpToNine", "7m 9m 1p", 0, kAdding, {0, 0, 0, 1}},
     ShapeCase{"NothingLeft", "", 0, kAdding, {0, 0, 0, 0}},
 };
 

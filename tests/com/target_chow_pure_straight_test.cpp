@@ -105,5 +105,16 @@ TEST(ChowCascade, DotsOneToEightByDistance) {
   }
 }
 
+// Characters 1 to 9 with 2, 6 and 9 doubled and a lone dots 1, one from
+// ready: the rest beside the straight (22m 6m 9m 1p) holds a pair and no
+// partial run, since the characters 9 and the dots 1 are of different suits,
+// so the straight is never nearly complete and the flush is aimed at.
+TEST(ChowCascade, NoPartialRunAcrossSuitsLocksTheStraight) {
+  auto g = test::chow_game({"122234667899m 1p", {}, "", 1});
+  select_target_pattern(*g, test::kEvalSeat);
+  EXPECT_EQ(test::chow_target_state(*g).target.first, 55);
+  EXPECT_EQ(test::chow_target_state(*g).lock, 0);
+}
+
 }  // namespace
 }  // namespace kokuhyo

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
@@ -418,6 +420,113 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedWrite{"Records", write_records, "save.dat"},
                       FailedWrite{"WindowPosition", write_window_position, "win_xy.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// While one lives, no file can be opened: the error an I/O fault gives, and
+// one that hits root as well (root reads a file of mode 0). The sanitizer's
+// checks of virtual calls need a pipe, so only the read runs under it.
+class NoFileCanBeOpened {
+ public:
+  NoFileCanBeOpened() {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoFileCanBeOpened() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  NoFileCanBeOpened(const NoFileCanBeOpened&) = delete;
+  NoFileCanBeOpened& operator=(const NoFileCanBeOpened&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// How the three files of the title click are there but fail to read.
+enum class Unreadable { kOpenFails, kNoPermission, kFolder };
+struct UnreadableCase {
+  const char* name;
+  Unreadable how;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableFiles : public ::testing::TestWithParam<UnreadableCase> {};
+
+// The title click cannot read the files, so memory keeps the initial data;
+// a finished match, the option pages and the rule page then write. Not one
+// file may lose its bytes, and each is named on stderr.
+TEST_P(UnreadableFiles, KeepTheirBytesThroughLaterWrites) {
+  const UnreadableCase& c = GetParam();
+  if (c.how == Unreadable::kNoPermission && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  test::TempDir dir;
+  const std::vector<PlayerFile> files = {{"save.dat", valid_save()},
+                                         {"option.dat", bytes_of(kTopOptions)},
+                                         {"rule_yaku.dat", ints({0, 1, 0, 1, 0, 1})}};
+  namespace fs = std::filesystem;
+  for (const PlayerFile& f : files) {
+    if (c.how == Unreadable::kFolder) {
+      fs::create_directories(dir.file(f.name) + "/inside");
+      continue;
+    }
+    std::ofstream(dir.file(f.name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(f.bytes.data()),
+               static_cast<std::streamsize>(f.bytes.size()));
+    if (c.how == Unreadable::kNoPermission) fs::permissions(dir.file(f.name), fs::perms::none);
+  }
+  Game g;
+  g.data_dir = dir.path();
+  ::testing::internal::CaptureStderr();
+  if (c.how == Unreadable::kOpenFails) {
+    NoFileCanBeOpened no_files;
+    read_settings_and_records(g);
+  } else {
+    read_settings_and_records(g);
+  }
+  const SettingsState marked = marked_settings();
+  g.settings.options = marked.options;
+  g.settings.combination_rules = marked.combination_rules;
+  g.settings.saved_records = marked.saved_records;
+  write_records(g);
+  write_options(g);
+  write_combination_rules(g);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+
+  for (const PlayerFile& f : files) {
+    if (c.how == Unreadable::kFolder) {
+      EXPECT_TRUE(fs::is_directory(dir.file(f.name) + "/inside")) << f.name;
+    } else {
+      fs::permissions(dir.file(f.name), fs::perms::owner_read);
+      EXPECT_EQ(read_whole_file(dir.file(f.name)), f.bytes) << f.name;
+    }
+    EXPECT_NE(said.find("cannot read " + dir.file(f.name)), std::string::npos) << said;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFiles,
+    ::testing::Values(UnreadableCase{"OpenFails", Unreadable::kOpenFails},
+                      UnreadableCase{"NoPermission", Unreadable::kNoPermission},
+                      UnreadableCase{"Folder", Unreadable::kFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Once a title click reads the file again, it is read and written as ever.
+TEST(UnreadableFiles, AreReadAndWrittenAgainOnceTheyRead) {
+  test::TempDir dir;
+  std::ofstream(dir.file("save.dat"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(valid_save().data()), 5040);
+  Game g;
+  g.data_dir = dir.path();
+  ::testing::internal::CaptureStderr();
+  {
+    NoFileCanBeOpened no_files;
+    read_settings_and_records(g);
+  }
+  ::testing::internal::GetCapturedStderr();
+  read_settings_and_records(g);
+  EXPECT_EQ(record_ints(g.settings.saved_records), record_ints(filled_records(2)));
+  g.settings.saved_records = filled_records(7);
+  write_records(g);
+  EXPECT_EQ(read_whole_file(dir.file("save.dat")), bytes_of(filled_records(7)));
+}
 
 // Deleting save.dat between two title clicks clears the saved records but the
 // first three fields of each character record, and never the working copy.

@@ -172,7 +172,7 @@ TEST(FillPattern, LaysEverythingOverAnImageLoadedInto) {
   const Surface src = numbered(10, 10);
   Surface s(12, 6);
   fill_pattern(s, src, kBlockX, kBlockY, kBlockW, kBlockH);
-  ASSERT_TRUE(load_png(dir.file("white.png"), &s));
+  ASSERT_TRUE(load_png(dir.file("white.png"), 12, 6, &s));
   fill_pattern(s, src, kBlockX, kBlockY, kBlockW, kBlockH);
   EXPECT_TRUE(holds_pattern(s, src));
 }
@@ -183,7 +183,7 @@ TEST(Png, RoundTrip) {
   std::string error;
   ASSERT_TRUE(save_png(s, dir.file("a.png"), &error)) << error;
   Surface back;
-  ASSERT_TRUE(load_png(dir.file("a.png"), &back, &error)) << error;
+  ASSERT_TRUE(load_png(dir.file("a.png"), 13, 7, &back, &error)) << error;
   EXPECT_EQ(back.width, 13);
   EXPECT_EQ(back.height, 7);
   EXPECT_EQ(back.pixels, s.pixels);
@@ -192,7 +192,7 @@ TEST(Png, RoundTrip) {
 TEST(Png, MissingFileIsAnError) {
   Surface back;
   std::string error;
-  EXPECT_FALSE(load_png("/nonexistent/x.png", &back, &error));
+  EXPECT_FALSE(load_png("/nonexistent/x.png", 1, 1, &back, &error));
   EXPECT_FALSE(error.empty());
 }
 

@@ -3,10 +3,17 @@
 // tile and pattern formulas, the masked sprites and the derived tints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "support/temp_dir.h"
+#include "resources/painter.h"
 #include "resources/raster.h"
 #include "resources/sheet_cells.h"
 #include "resources/sheets.h"
@@ -230,6 +237,103 @@ TEST_F(SheetsTest, DigitCellsOfAFamilyDiffer) {
   }
 }
 
+// A cell laid over a plate or panel where the table draws it; `covers` when
+// it stands in for the base's own placeholder there.
+struct Overlay {
+  SheetCell cell;
+  SheetCell base;
+  int x, y;  // the cell's top-left inside the base
+  bool covers;
+};
+
+// The cells drawn over the centre panel and the score plates, at every place
+// the table can draw them.
+std::vector<Overlay> plate_and_panel_overlays() {
+  std::vector<Overlay> v;
+  // Panel places relative to its top-left on the table (250, 270).
+  for (int i = 0; i < 3; ++i) {
+    for (int d = 0; d < 10; ++d) v.push_back({wall_count_digit(d), kCentrePanel, 78 + 21 * i, 76, false});
+  }
+  v.push_back({kWallCountLabel, kCentrePanel, 76, 76, false});
+  // Per seat: the first digit and the step to the next, the minus and the
+  // plus with k = 0 and the step per further digit, the "点" label.
+  struct At {
+    int x, y;
+  };
+  struct ScoreRow {
+    int seat;
+    At digit, digit_step, minus, plus, sign_step, points;
+    bool has_plus;
+  };
+  const ScoreRow rows[4] = {
+      {0, {71, 147}, {16, 0}, {102, 147}, {0, 0}, {-16, 0}, {138, 147}, false},
+      {1, {189, 115}, {0, -16}, {189, 83}, {189, 84}, {0, 16}, {189, 44}, true},
+      {2, {130, 9}, {-16, 0}, {98, 9}, {99, 9}, {16, 0}, {60, 9}, true},
+      {3, {7, 49}, {0, 16}, {7, 81}, {6, 81}, {0, -16}, {7, 116}, true},
+  };
+  for (const ScoreRow& r : rows) {
+    for (int i = 0; i < 4; ++i) {
+      for (int d = 0; d < 10; ++d) {
+        v.push_back({score_glyph(r.seat, d), kCentrePanel, r.digit.x + r.digit_step.x * i,
+                     r.digit.y + r.digit_step.y * i, false});
+      }
+      v.push_back({score_glyph(r.seat, kSignMinus), kCentrePanel, r.minus.x + r.sign_step.x * i,
+                   r.minus.y + r.sign_step.y * i, false});
+      if (r.has_plus) {
+        v.push_back({score_glyph(r.seat, kSignPlus), kCentrePanel, r.plus.x + r.sign_step.x * i,
+                     r.plus.y + r.sign_step.y * i, false});
+      }
+    }
+    v.push_back({score_glyph(r.seat, kSignPoints), kCentrePanel, r.points.x, r.points.y, false});
+  }
+  // The plates' points, three places with the units over the placeholder,
+  // and the flower count over its placeholder.
+  for (const SheetCell& plate : {kScorePlate, kScorePlateFlowers}) {
+    for (int i = 0; i < 3; ++i) {
+      for (int d = 0; d < 10; ++d) v.push_back({plate_digit(d), plate, kPlateDigitOffset + 10 * i, 0, i == 2});
+    }
+  }
+  for (int d = 0; d < 10; ++d) v.push_back({plate_digit(d), kScorePlateFlowers, kPlateFlowerDigitOffset, 0, true});
+  return v;
+}
+
+// A cell drawn over a plate or the centre panel continues it: wherever it
+// shows no ink it matches the base beneath. Its background (its commonest
+// colour) and every row or column of one colour (a rule or a border) count
+// as no ink; over a placeholder, which the cell covers, only the rules do. A
+// frame or rule of the base crossing the cell shows up as a notch.
+TEST_F(SheetsTest, CellsOverPlatesAndThePanelContinueThem) {
+  for (const Overlay& o : plate_and_panel_overlays()) {
+    ASSERT_LE(o.x + o.cell.w, o.base.w) << describe(o.cell);
+    ASSERT_LE(o.y + o.cell.h, o.base.h) << describe(o.cell);
+    const SheetCell& c = o.cell;
+    std::map<Pixel, int> counts;
+    std::vector<bool> plain_row(c.h, true), plain_column(c.w, true);
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        ++counts[pixel(c, x, y)];
+        if (pixel(c, x, y) != pixel(c, 0, y)) plain_row[y] = false;
+        if (pixel(c, x, y) != pixel(c, x, 0)) plain_column[x] = false;
+      }
+    }
+    const Pixel background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int misfits = 0;
+    std::string first;
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        const Pixel p = pixel(c, x, y);
+        const bool rule = plain_row[y] || plain_column[x];
+        if (!rule && (o.covers || p != background)) continue;
+        if (p == pixel(o.base, o.x + x, o.y + y)) continue;
+        if (misfits++ == 0) first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+      }
+    }
+    EXPECT_EQ(misfits, 0) << describe(c) << " at (" << o.x << ", " << o.y << ") of " << describe(o.base)
+                          << first;
+  }
+}
+
 // Masked sprites: the mask exactly black inside and white outside, the image
 // exactly black where the mask is white, so AND then OR leaves the table
 // untouched around the sprite.
@@ -279,7 +383,10 @@ TEST_F(SheetsTest, TintedSheetsDeriveFromTheNormalFaces) {
     for (int y = 0; y < a.height; ++y) {
       for (int x = 0; x < a.width; ++x) {
         if (a.at(x, y) == kMagenta) continue;
-        const Pixel want = paint::tint_pixel(a.at(x, y), c.tint), got = b.at(x, y);
+        // The cloth showing through a tile's cut-away edge is never tinted.
+        const paint::Colour g = paint::kClothGreen;
+        const Pixel cloth = rgb(std::lround(g.r * 255), std::lround(g.g * 255), std::lround(g.b * 255));
+        const Pixel want = a.at(x, y) == cloth ? cloth : paint::tint_pixel(a.at(x, y), c.tint), got = b.at(x, y);
         for (int shift : {0, 8, 16}) {
           const int d = static_cast<int>((want >> shift) & 255) - static_cast<int>((got >> shift) & 255);
           ASSERT_LE(std::abs(d), 2) << "sheet " << c.tinted << " at " << x << ", " << y;
@@ -307,6 +414,47 @@ TEST(SheetFiles, AMissingOrWrongSizedSheetIsReported) {
   ASSERT_TRUE(save_sheets(dir.file("sheets"), wrong, &error)) << error;
   EXPECT_FALSE(load_sheets(dir.path(), sheets, &error));
   EXPECT_NE(error.find("126.png is 400 x 419, not 400 x 420"), std::string::npos) << error;
+}
+
+// The standard CRC-32 of PNG chunks.
+std::uint32_t png_crc(const std::uint8_t* p, size_t n) {
+  std::uint32_t c = 0xffffffffu;
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+  }
+  return c ^ 0xffffffffu;
+}
+
+void put_be32(std::vector<std::uint8_t>& b, size_t at, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(v >> (24 - 8 * k));
+}
+
+// A sheet whose header claims 60000 x 60000 pixels (a valid small PNG with
+// its IHDR size and checksum rewritten) is refused from the header, before
+// 14 GB of pixels are asked for.
+TEST(SheetFiles, AHugeDeclaredSizeIsRefusedFromTheHeader) {
+  test::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(save_png(Surface(2, 2, kMagenta), dir.file("small.png"), &error)) << error;
+  auto png = read_whole_file(dir.file("small.png"));
+  ASSERT_TRUE(png);
+  // Signature (8), IHDR length (4) and type (4), then width and height.
+  ASSERT_EQ(std::string(png->begin() + 12, png->begin() + 16), "IHDR");
+  put_be32(*png, 16, 60000);
+  put_be32(*png, 20, 60000);
+  put_be32(*png, 29, png_crc(png->data() + 12, 17));
+  const std::string path = sheet_path(dir.path(), 101);
+  ASSERT_TRUE(write_file_atomic(path, png->data(), png->size()));
+
+  SheetSet sheets;
+  EXPECT_FALSE(load_sheets(dir.path(), sheets, &error));
+  const SheetSize want = sheet_size(101);
+  EXPECT_NE(error.find(path + " is 60000 x 60000, not " + std::to_string(want.w) + " x " +
+                       std::to_string(want.h)),
+            std::string::npos)
+      << error;
+  EXPECT_TRUE(sheets[0].pixels.empty());
 }
 
 }  // namespace

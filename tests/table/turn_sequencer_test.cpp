@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/analysis.h"
 #include "shell/frame_loop.h"
 #include "table/table_fixture.h"
 #include "table/turn_sequencer.h"
@@ -116,6 +117,31 @@ TEST_P(FlowerInPlay, ExposeReplaceAndTurnAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Seats, FlowerInPlay,
                          testing::Values(FlowerTimingCase{2, 14}, FlowerTimingCase{0, 20}));
+
+// The seat's next decision reads the distance table of the hand it holds:
+// the replacement counts as held, like any drawn tile.
+TEST(FlowerInPlay, TheTurnAfterwardsReadsTheTableOfTheReplacedHand) {
+  for (int expose_all : {0, 1}) {
+    auto g = test::table_game();
+    test::set_hand(*g, 2, "123m 456m 789m 123p 4p 3f");
+    g->table.flower_seat = 2;
+    g->table.flower_to_expose = 43;
+    g->table.flower_expose_all = expose_all;
+    g->shell.scene_id = kSceneFlowerInPlay;
+    refresh_discard_metrics(*g);  // as the draw of the flower left it
+    ASSERT_EQ(test::run_until(*g, {seat_turn_scene(2)}), seat_turn_scene(2));
+    const int replacement = g->table.seat_hands[2][kDrawnSlot];
+    ASSERT_TRUE(is_playing_tile(replacement)) << replacement;
+    Game fresh = *g;
+    refresh_discard_metrics(fresh);
+    const DecisionRecord& held = g->com.decision_records[2];
+    const DecisionRecord& want = fresh.com.decision_records[2];
+    EXPECT_EQ(held.slot_distance, want.slot_distance) << expose_all;
+    EXPECT_EQ(held.best_distance, want.best_distance) << expose_all;
+    EXPECT_EQ(held.distance_after_discard, want.distance_after_discard) << expose_all;
+    EXPECT_LT(held.distance_after_discard[replacement], 8) << "the replacement is held";
+  }
+}
 
 TEST(FlowerInPlay, EmptyWallEndsTheHandAtFrame5) {
   auto g = test::table_game();

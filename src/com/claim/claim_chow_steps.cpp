@@ -42,7 +42,7 @@ bool claim_missing_run_tile(Game& g, int seat, int t, std::span<const int> runs)
   for (int k = 0; k < 3; ++k) {
     if (low + k != t && !held(low + k)) return false;
   }
-  claim_chow(g, seat, shape_in_run(t, low));
+  decide_chow(g, seat, shape_in_run(t, low));
   return true;
 }
 
@@ -93,13 +93,13 @@ bool claim_from_spare_tiles(Game& g, int seat, int t, const TileCounts& spare, P
       rest[c.first] -= 1;
       rest[c.second] -= 1;
       if (pairs == 0 || pair_count(rest) > 0) {
-        claim_chow(g, seat, c.shape);
+        decide_chow(g, seat, c.shape);
         return true;
       }
     }
   }
   if (is_playing_tile(t) && spare[t] == 2 && pairs >= 2 && (!pung_condition || pung_condition(g, seat, t))) {
-    claim_pung(g, seat);
+    decide_pung(g, seat);
     return true;
   }
   return false;
@@ -117,7 +117,7 @@ bool claim_repeated_run(Game& g, int seat, int t, int low, int needed) {
   for (int k = 0; k < 3; ++k) {
     if (low + k != t && free_copies(hand, low + k) == 0) return false;
   }
-  claim_chow(g, seat, shape_in_run(t, low));
+  decide_chow(g, seat, shape_in_run(t, low));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "core/seat_winds.h"
 #include "core/table_actions.h"
 
 namespace kokuhyo {
@@ -22,10 +23,12 @@ inline void record_decision(Game& g, int seat, int call, int trace) {
   g.com.decision_records[seat].claim_case = 0;
 }
 
-// A claim rule's decisions; only a chow writes chi_choice.
-inline void claim_pung(Game& g, int seat) { record_decision(g, seat, kCallPung, g.com.target_pattern[seat]); }
-inline void claim_kong(Game& g, int seat) { record_decision(g, seat, kCallKong, g.com.target_pattern[seat]); }
-inline void claim_chow(Game& g, int seat, int shape) {
+// A claim rule's decisions; only a chow writes chi_choice. They only record:
+// the claims steps later carry a decision out through the table's
+// claim_pung, claim_kong and claim_chow, so these keep names of their own.
+inline void decide_pung(Game& g, int seat) { record_decision(g, seat, kCallPung, g.com.target_pattern[seat]); }
+inline void decide_kong(Game& g, int seat) { record_decision(g, seat, kCallKong, g.com.target_pattern[seat]); }
+inline void decide_chow(Game& g, int seat, int shape) {
   record_decision(g, seat, kCallChow, g.com.target_pattern[seat]);
   g.table.chi_choice[seat] = shape;
 }
@@ -55,7 +58,6 @@ inline int count_in_suit(const TileCounts& counts, int t, int suit) {
 
 // The seat's value honours: its own wind, the prevalent wind and the dragons.
 inline int own_wind_tile(const Game& g, int seat) { return wind_tile(seat_wind(seat, g.table.dealer_seat)); }
-inline int prevalent_wind_tile(const Game& g) { return wind_tile(g.table.round_wind); }
 inline bool is_value_honour(const Game& g, int seat, int t) {
   return is_dragon(t) || t == own_wind_tile(g, seat) || t == prevalent_wind_tile(g);
 }

@@ -104,7 +104,7 @@ bool claim_end_chow(Game& g, int seat, int t, const TileCounts& h, std::span<con
   if (e.position == 0) return false;
   for (const EndShape& s : shapes) {
     if (!matches(e, s)) continue;
-    claim_chow(g, seat, shape_in_run(t, e.low));
+    decide_chow(g, seat, shape_in_run(t, e.low));
     return true;
   }
   return false;
@@ -159,7 +159,7 @@ void outside_hand_stripped_mode(Game& g, int seat, int t, const TileCounts& h) {
   if (claim_end_chow(g, seat, t, stripped, kTerminalRunChows)) return;
   const int pair_ends = pairs - honour_pairs(h);
   if (pair_ends >= 2 && claim_end_chow(g, seat, t, stripped, kPairBreakingChows)) return;
-  if (pairs >= 2 && h[t] == 2 && is_double_wind(g, seat, t)) claim_pung(g, seat);
+  if (pairs >= 2 && h[t] == 2 && is_double_wind(g, seat, t)) decide_pung(g, seat);
 }
 
 void outside_hand_pung_mode(Game& g, int seat, int t, const TileCounts& h) {
@@ -168,14 +168,14 @@ void outside_hand_pung_mode(Game& g, int seat, int t, const TileCounts& h) {
   if (pairs >= 3 && claim_end_chow(g, seat, t, h, kPairBreakingChows)) return;
   if (is_suit_tile(t) && tile_number(t) >= 2 && tile_number(t) <= 8) return;
   if (h[t] == 2 && is_double_wind(g, seat, t)) {
-    claim_pung(g, seat);
+    decide_pung(g, seat);
     return;
   }
   if (pairs < 3) return;
   const SuitEnd e = end_of(h, t);
   const bool terminal_pung = is_terminal(t) && std::any_of(std::begin(kTerminalPungs), std::end(kTerminalPungs),
                                                            [&](const EndShape& s) { return matches(e, s); });
-  if (terminal_pung || (is_honour(t) && h[t] == 2)) claim_pung(g, seat);
+  if (terminal_pung || (is_honour(t) && h[t] == 2)) decide_pung(g, seat);
 }
 
 }  // namespace
@@ -186,8 +186,8 @@ void claim_rule_all_types(Game& g, int seat) {
   if (!is_playing_tile(t)) return;
   const TileCounts h = concealed_counts(g, seat);
   if (!point_source(g, seat, h)) {
-    if (h[t] == 2 && (is_value_honour(g, seat, t) || is_terminal(t))) claim_pung(g, seat);
-    else if (h[t] == 3 && is_terminal_or_honour(t)) claim_kong(g, seat);
+    if (h[t] == 2 && (is_value_honour(g, seat, t) || is_terminal(t))) decide_pung(g, seat);
+    else if (h[t] == 3 && is_terminal_or_honour(t)) decide_kong(g, seat);
     return;
   }
   if (chow_possible(g, seat, t) && !suit_has_set(g, seat, h, tile_suit(t))) {
@@ -195,21 +195,21 @@ void claim_rule_all_types(Game& g, int seat) {
     const int s = tile_suit(t);
     auto c = [&](int offset) { return count_in_suit(h, t + offset, s); };
     if (rank >= 3 && c(-2) >= 1 && c(-1) >= 1 && c(0) == 0) {
-      claim_chow(g, seat, kChowHighest);
+      decide_chow(g, seat, kChowHighest);
       return;
     }
     if (rank >= 2 && rank <= 8 && c(-1) >= 1 && c(0) == 0 && c(1) >= 1) {
-      claim_chow(g, seat, kChowMiddle);
+      decide_chow(g, seat, kChowMiddle);
       return;
     }
     if (rank <= 7 && c(0) == 0 && c(1) >= 1 && c(2) >= 1) {
-      claim_chow(g, seat, kChowLowest);
+      decide_chow(g, seat, kChowLowest);
       return;
     }
   }
   int other_pairs = 0;
   for (int u = 1; u <= 37; ++u) other_pairs += u != t && h[u] == 2;
-  if (h[t] == 2 && other_pairs >= 2) claim_pung(g, seat);
+  if (h[t] == 2 && other_pairs >= 2) decide_pung(g, seat);
 }
 
 void claim_rule_outside_hand(Game& g, int seat) {

@@ -28,9 +28,9 @@ void no_target_policy(Game& g, int seat, int t, const TileCounts& h) {
     return (type >= kMeldPung && type <= kMeldMeldedKong && outside_tile) || type == kMeldConcealedKong ||
            type == kMeldMeldedKong;
   });
-  if (honour_set && is_terminal_or_honour(t) && h[t] == 2) claim_pung(g, seat);
-  else if (honour_set && h[t] == 3) claim_kong(g, seat);
-  else if (!honour_set && is_terminal_or_honour(t) && h[t] == 3) claim_kong(g, seat);
+  if (honour_set && is_terminal_or_honour(t) && h[t] == 2) decide_pung(g, seat);
+  else if (honour_set && h[t] == 3) decide_kong(g, seat);
+  else if (!honour_set && is_terminal_or_honour(t) && h[t] == 3) decide_kong(g, seat);
 }
 
 // A chow attempt of the open-hand plan: the run by the offset of its lowest
@@ -73,7 +73,7 @@ bool open_plan_chow(Game& g, int seat, int t, const TileCounts& h, int plan) {
     bool clear = true;
     for (int k = 0; k < a.clear_count; ++k) clear = clear && at(a.clear[k]) == 0;
     if (!others || !clear) continue;
-    claim_chow(g, seat, 3 + a.low_offset);
+    decide_chow(g, seat, 3 + a.low_offset);
     return true;
   }
   return false;
@@ -85,12 +85,12 @@ void open_plan_sets(Game& g, int seat, int t, const TileCounts& h, int plan) {
     if (h[t] < 2 || !(plan == 0 || (plan == 2 && rank >= 2 && rank <= 8))) return;
     const int suit = tile_suit(t);
     auto at = [&](int offset) { return count_in_suit(h, t + offset, suit); };
-    if ((at(-1) == 0 && at(-2) == 0) || (at(1) == 0 && at(2) == 0)) claim_pung(g, seat);
+    if ((at(-1) == 0 && at(-2) == 0) || (at(1) == 0 && at(2) == 0)) decide_pung(g, seat);
     return;
   }
   if (!is_honour(t)) return;
-  if (h[t] == 2 && (plan == 0 || is_value_honour(g, seat, t))) claim_pung(g, seat);
-  else if (h[t] == 3) claim_kong(g, seat);
+  if (h[t] == 2 && (plan == 0 || is_value_honour(g, seat, t))) decide_pung(g, seat);
+  else if (h[t] == 3) decide_kong(g, seat);
 }
 
 }  // namespace
@@ -130,19 +130,19 @@ void claim_rule_chicken_hand(Game& g, int seat) {
     for (int j = 0; j < 3; ++j) {
       if (rank >= 3 && t == k[2 * j + 1] + 1 && !covered(j) && at(-2) >= 1 && at(-1) >= 1 &&
           (at(-3) == 0 || concealed_hand)) {
-        claim_chow(g, seat, kChowHighest);
+        decide_chow(g, seat, kChowHighest);
         return;
       }
     }
     for (int j = 0; j < 3; ++j) {
       if (rank <= 7 && t == k[2 * j] - 1 && !covered(j) && at(1) >= 1 && at(2) >= 1 &&
           (at(3) == 0 || concealed_hand)) {
-        claim_chow(g, seat, kChowLowest);
+        decide_chow(g, seat, kChowLowest);
         return;
       }
     }
   }
-  if (concealed_hand && h[t] == 3 && std::find(k.begin() + 6, k.end(), t) != k.end()) claim_pung(g, seat);
+  if (concealed_hand && h[t] == 3 && std::find(k.begin() + 6, k.end(), t) != k.end()) decide_pung(g, seat);
 }
 
 }  // namespace kokuhyo

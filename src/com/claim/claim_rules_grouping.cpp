@@ -46,7 +46,7 @@ bool claim_split_case(Game& g, int seat, int t, const TileCounts& loose) {
   else if (rank <= 7 && above && w[-1] == 0 && w[3] == 0) shape = kChowLowest;
   else if (rank == 7 && above) shape = kChowLowest;
   if (shape == 0) return false;
-  claim_chow(g, seat, shape);
+  decide_chow(g, seat, shape);
   return true;
 }
 
@@ -97,7 +97,7 @@ void flush_rule(Game& g, int seat, int target, bool half) {
     if ((rank == 2 && edge_gap(around, 1)) || (rank == 8 && edge_gap(around, -1)) ||
         (rank >= 2 && rank <= 6 && gap_beside_run(around, 1)) ||
         (rank >= 4 && rank <= 8 && gap_beside_run(around, -1))) {
-      claim_chow(g, seat, kChowMiddle);
+      decide_chow(g, seat, kChowMiddle);
       return;
     }
   }
@@ -108,9 +108,9 @@ void flush_rule(Game& g, int seat, int target, bool half) {
   if (claim_split_case(g, seat, t, counts_of(loose))) return;
   const int c = static_cast<int>(std::count(loose.begin(), loose.end(), t));
   if (c == 2) {
-    if (loose_pairs(loose, suit) >= 2 || is_honour(t)) claim_pung(g, seat);
+    if (loose_pairs(loose, suit) >= 2 || is_honour(t)) decide_pung(g, seat);
   } else if (half && c == 3 && is_honour(t) && has_open_meld(g, seat)) {
-    claim_kong(g, seat);
+    decide_kong(g, seat);
   }
 }
 
@@ -123,7 +123,7 @@ void honour_rule(Game& g, int seat, int target, bool (*pattern_honour)(int t), b
   if (!is_playing_tile(t)) return;
   const HandSlots& hand = g.table.seat_hands[seat];
   if (is_honour(t) && free_copies(hand, t) == 2) {
-    claim_pung(g, seat);
+    decide_pung(g, seat);
     return;
   }
   if (wind_rule && (g.com.target_param[seat] == 0 || g.com.target_param[seat] == 1)) return;
@@ -143,7 +143,7 @@ void honour_rule(Game& g, int seat, int target, bool (*pattern_honour)(int t), b
   }
   const HandSlots& loose = g.com.working_hand;
   if (claim_split_case(g, seat, t, counts_of(loose))) return;
-  if (std::count(loose.begin(), loose.end(), t) == 2 && loose_pairs(loose, -1) >= 2) claim_pung(g, seat);
+  if (std::count(loose.begin(), loose.end(), t) == 2 && loose_pairs(loose, -1) >= 2) decide_pung(g, seat);
 }
 
 }  // namespace

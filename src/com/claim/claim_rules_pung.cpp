@@ -34,9 +34,9 @@ void run_pung_rule(Game& g, int seat, const PungRule& rule) {
   if (!is_playing_tile(t) || !rule.acts(g, seat, t)) return;
   const int copies = free_copies(g.table.seat_hands[seat], t);
   if (copies == 2) {
-    if (rule.pungs) claim_pung(g, seat);
+    if (rule.pungs) decide_pung(g, seat);
   } else if (copies == 3 && rule.kong && rule.kong(g, seat, t)) {
-    claim_kong(g, seat);
+    decide_kong(g, seat);
   }
 }
 
@@ -113,7 +113,7 @@ void claim_rule_two_dragon_pungs(Game& g, int seat) {
   const bool both_pairs_live = visible[o1] < 2 && visible[o2] < 2;
   if (!(held(o1) || held(o2) || ((live_pair(o1) || live_pair(o2)) && both_pairs_live))) return;
   if (own[t] == 2) {
-    claim_pung(g, seat);
+    decide_pung(g, seat);
     return;
   }
   if ((held(o1) || live_pair(o1)) && (held(o2) || live_pair(o2))) return;
@@ -127,7 +127,7 @@ void claim_rule_two_dragon_pungs(Game& g, int seat) {
     if (type == kMeldMeldedKong) k += 1;
   }
   if (k >= 2) return;
-  if (own[t] == 3) claim_kong(g, seat);
+  if (own[t] == 3) decide_kong(g, seat);
 }
 
 }  // namespace kokuhyo

@@ -50,7 +50,7 @@ void claim_template_place(Game& g, int seat, std::span<const int> runs, std::spa
     bool others_held = true;
     for (int k = 0; k < 3; ++k) others_held = others_held && (k == p.place || free_copies(hand, low + k) > 0);
     if (!others_held) continue;
-    claim_chow(g, seat, shape_in_run(t, low));
+    decide_chow(g, seat, shape_in_run(t, low));
     return;
   }
 }

@@ -171,7 +171,7 @@ void run_strip_member(Game& g, int seat, const StripMember& m) {
         n[sp.beyond()] == 1 &&
         ((s.runs_taken >> sp.run_low()) & 1 || (s.pungs_taken >> sp.beyond()) & 1 ||
          declared_set_through(g, seat, sp.run_low(), sp.beyond()))) {
-      claim_chow(g, seat, kChowMiddle);
+      decide_chow(g, seat, kChowMiddle);
       return;
     }
     for (int c : m.chows) {
@@ -180,7 +180,7 @@ void run_strip_member(Game& g, int seat, const StripMember& m) {
       bool others = true;
       for (int k = 0; k < 3; ++k) others = others && (low + k == t || n[tile_number(low + k)] >= 1);
       if (!others) continue;
-      claim_chow(g, seat, shape_in_run(t, low));
+      decide_chow(g, seat, shape_in_run(t, low));
       return;
     }
   }
@@ -190,7 +190,7 @@ void run_strip_member(Game& g, int seat, const StripMember& m) {
     case PungTest::kFivesThenLoosePair: pung = fives_paired >= 2 && n[rank] == 2; break;
     case PungTest::kHandPair: pung = free_copies(hand, t) == 2; break;
   }
-  if (pung) claim_pung(g, seat);
+  if (pung) decide_pung(g, seat);
 }
 
 }  // namespace

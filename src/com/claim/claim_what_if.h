@@ -152,14 +152,17 @@ void claim_value_search_ready(Game& g, int seat, const DiscardWins& current);
 
 // Places the claimed hand of claim and calls visit(wins) for each of its
 // discards (its concealed slots, in slot order) that leaves it ready; puts
-// the saved hand and melds back afterwards.
+// the saved hand and melds back afterwards. A melded kong has one discard
+// only, the claimed copy in slot 13: that copy lies in the kong, and the
+// hand the kong leaves, the claimed hand without it, draws a replacement
+// next instead of discarding.
 template <class Visit>
 void for_each_ready_discard(Game& g, int seat, const WhatIfTable& saved, int t, const SimulatedClaim& claim,
                             Visit&& visit) {
   const HandSlots claimed = place_claimed_hand(g, seat, saved, t, claim);
   DiscardScorer scorer(g, seat, claimed);
   for (int s = 0; s < kHandSlots; ++s) {
-    if (claimed[s] >= 100) continue;
+    if (claimed[s] >= 100 || (claim.call == kCallKong && s != kDrawnSlot)) continue;
     const DiscardWins& wins = scorer.wins(s);
     if (wins.count > 0) visit(wins);
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "com/discard/discard.h"
 #include "core/sound_requests.h"
 #include "core/table_actions.h"
 
@@ -32,12 +33,13 @@ void announce_kong(Game& g, int seat) {
   pause_for_balloon(g, seat, kBalloonKong);
 }
 
-// The discard choices of this turn keep the kong worth declaring: either the
+using ReadyEvals = std::array<ReadyDiscardEval, kHandSlots>;
+
+// The discard choices of the hand keep the kong worth declaring: either the
 // hand had nothing live at 8 points but something live at 6 (the kong may
 // change the waits), or the waits stay and some choice's best or worst win
 // is worth 6 with four live copies.
-bool ready_kong_worth_it(const SeatHandRecord& r, bool same_waits) {
-  const auto& evals = r.ready_evals;
+bool ready_kong_worth_it(const ReadyEvals& evals, bool same_waits) {
   const bool none_at_8 = std::none_of(evals.begin(), evals.end(), [](const auto& e) { return e.live_8 > 0; });
   const bool some_at_6 = std::any_of(evals.begin(), evals.end(), [](const auto& e) { return e.live_6 > 0; });
   if (none_at_8 && some_at_6) return true;
@@ -47,8 +49,25 @@ bool ready_kong_worth_it(const SeatHandRecord& r, bool same_waits) {
   });
 }
 
+// The discard evaluations of the hand the seat holds now: those the
+// ready-hand decider recorded in this turn's discard choice, or, where the
+// decider made none (near the wall's end) and its record is an earlier
+// turn's, the same evaluations made here. The record stays as the decider
+// left it, and so do the visible and known counts.
+ReadyEvals evals_of_the_hand_held(Game& g, int seat) {
+  if (ready_hand_decider_evaluates(g, seat)) return g.table.seat_hand_records[seat].ready_evals;
+  AnalysisState& a = g.analysis;
+  const TileCounts visible = a.visible_tile_count;
+  const TileCounts known = a.known_tile_count;
+  ReadyEvals evals;
+  evaluate_ready_discards(g, seat, evals);
+  a.visible_tile_count = visible;
+  a.known_tile_count = known;
+  return evals;
+}
+
 // A ready hand: the kong must keep it ready and be worth it by the discard
-// evaluations of this turn.
+// evaluations of the hand it holds.
 bool ready_hand_allows_kong(Game& g, int seat, int x) {
   AnalysisState& a = g.analysis;
   const auto waits_before = a.waits;
@@ -60,7 +79,7 @@ bool ready_hand_allows_kong(Game& g, int seat, int x) {
   find_waits(g);
   if (a.wait_count == 0) return false;
   const bool same_waits = std::equal(a.waits.begin(), a.waits.begin() + 9, waits_before.begin());
-  return ready_kong_worth_it(g.table.seat_hand_records[seat], same_waits);
+  return ready_kong_worth_it(evals_of_the_hand_held(g, seat), same_waits);
 }
 
 // A hand that is not ready konged only an honour, and only with a second

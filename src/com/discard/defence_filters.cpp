@@ -164,6 +164,7 @@ bool hold_back(Game& g, int s, const Filter& filter, const Feeders& feeders,
     const int t = feeders.tiles[k];
     if (g.com.safe_marks[s][t] != 0 || (filter.limit > 0 && known[t] >= filter.limit)) continue;
     keep_every(g.com.working_hand, [t](int x) { return x == t; });
+    g.com.defence_holds[t] = 1;
     if (filter.first_only) return true;
   }
   return false;
@@ -172,6 +173,7 @@ bool hold_back(Game& g, int s, const Filter& filter, const Feeders& feeders,
 void run_filter(Game& g, int seat, const Filter& filter) {
   ComState& com = g.com;
   com.defence_backup = com.working_hand;
+  const TileCounts holds_on_entry = com.defence_holds;
   TileCounts known{};
   bool counted = false;
   for (int s = 0; s < kSeats; ++s) {
@@ -188,7 +190,10 @@ void run_filter(Game& g, int seat, const Filter& filter) {
     }
     if (hold_back(g, s, filter, feeders, known)) break;
   }
-  if (!holds_throwable_tile(com.working_hand)) com.working_hand = com.defence_backup;
+  if (!holds_throwable_tile(com.working_hand)) {
+    com.working_hand = com.defence_backup;
+    com.defence_holds = holds_on_entry;
+  }
 }
 
 }  // namespace

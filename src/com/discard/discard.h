@@ -16,6 +16,18 @@ namespace kokuhyo {
 // working state.
 void choose_discard(Game& g, int seat, int character);
 
+// Whether the ready-hand decider evaluates the seat's throws in a decision
+// now: not with 3 tiles or fewer left in the wall, nor with a flower in the
+// hand, and its record then keeps the values of an earlier decision.
+bool ready_hand_decider_evaluates(const Game& g, int seat);
+
+// What the ready-hand decider records of the seat's 14 slots, whatever the
+// wall and the hand hold: per slot, the concealed tile and the wins and live
+// copies after throwing it (a slot with no concealed tile stays empty). The
+// hand and turn count are restored; the visible and known counts are left
+// as the last what-if scored built them.
+void evaluate_ready_discards(Game& g, int seat, std::array<ReadyDiscardEval, kHandSlots>& evals);
+
 // Chooses one of discard_candidates and stages it in seat's slot 13, the rest
 // of the hand re-sorted in slots 0..12 with empty slots last; starts the
 // slide-in of the river entry the discard will fill.

@@ -260,6 +260,7 @@ void choose_discard(Game& g, int seat, int character) {
   trace.discard_case = 0;
   trace.decided_stage = 0;
   com.prefer_pungs = 0;
+  com.defence_holds = {};
   sort_ascending(g.table.seat_hands[seat]);
 
   select_target_pattern(g, seat);

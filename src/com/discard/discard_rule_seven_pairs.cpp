@@ -61,10 +61,11 @@ bool take_isolated(PatternRule& r) {
   return false;
 }
 
-// The single copies of the whole hand: every pair, and both pairs of a quad,
-// set aside (a triple keeps one copy).
+// The single copies of the whole hand but the tiles held back against a
+// limit hand: every pair, and both pairs of a quad, set aside (a triple
+// keeps one copy).
 void strip_pairs(PatternRule& r) {
-  r.hand = r.game().table.seat_hands[r.seat()];
+  r.hand = whole_hand_within_reach(r.game(), r.seat());
   TileCounts cleared{};
   for (int& t : r.hand) {
     if (is_playing_tile(t) && cleared[t] < 2 * (r.own(t) / 2)) ++cleared[t], t = 0;

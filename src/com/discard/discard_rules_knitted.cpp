@@ -1,6 +1,7 @@
 // The rules of the targets not built from sets: Greater Honours and Knitted
 // Tiles and Thirteen Orphans. Both ignore the current stage's protection:
-// they work on the seat's whole hand, keep one copy of each tile the
+// they work on the seat's whole hand (less the tiles held back against a
+// limit hand, which stay out of reach), keep one copy of each tile the
 // pattern needs, throw from the rest, and give working_hand back as it was
 // when they take nothing.
 #include <algorithm>
@@ -88,7 +89,7 @@ void on_whole_hand(Game& g, int seat, int pattern, bool (*discard)(PatternRule&,
   if (!valid_layout(layout)) return;
   PatternRule r(g, seat, pattern);
   const HandSlots entry = r.hand;
-  r.hand = g.table.seat_hands[seat];
+  r.hand = whole_hand_within_reach(g, seat);
   if (!discard(r, layout)) r.hand = entry;
 }
 

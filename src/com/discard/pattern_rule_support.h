@@ -11,6 +11,7 @@
 
 #include "com/discard/rule_support.h"
 #include "core/game.h"
+#include "core/seat_winds.h"
 
 namespace kokuhyo {
 
@@ -51,6 +52,15 @@ void keep_every(HandSlots& hand, Pred&& pred) {
   }
 }
 
+// The seat's 14 hand slots for the rules that look past the stage's
+// protection, less every copy of a tile a defence filter held back in this
+// decision: a held-back tile stays out of reach for the whole decision.
+inline HandSlots whole_hand_within_reach(const Game& g, int seat) {
+  HandSlots hand = g.table.seat_hands[seat];
+  keep_every(hand, [&g](int t) { return g.com.defence_holds[t] != 0; });
+  return hand;
+}
+
 // The number of the seat's declared melds.
 inline int declared_melds(const Game& g, int seat) {
   const auto& melds = g.table.seat_melds[seat];
@@ -80,10 +90,7 @@ inline int declared_chows_from(const Game& g, int seat, int t) {
   }));
 }
 
-// The seat's wind tile and the prevalent wind tile.
-inline int seat_wind_tile(const Game& g, int seat) {
-  return wind_tile(seat_wind(seat, g.table.dealer_seat));
-}
+// The prevalent wind tile (the seat's own is seat_wind_tile).
 inline int round_wind_tile(const Game& g) { return wind_tile(g.table.round_wind); }
 
 // One call of a pattern discard rule: the deciding seat's counts and

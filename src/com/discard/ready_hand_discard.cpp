@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/pattern_table.h"
+#include "com/discard/discard.h"
 #include "com/discard/discard_rules.h"
 #include "com/target/chow_target_runs.h"
 
@@ -281,16 +282,8 @@ bool run_target_covered(const Game& g, int seat, const Evals& ev, int chosen) {
 
 }  // namespace
 
-void ready_hand_discard(Game& g, int seat) {
-  HandSlots& hand = g.table.seat_hands[seat];
-  if (g.table.wall_count <= 3 || std::any_of(hand.begin(), hand.end(), is_flower)) return;
-  const auto& melds = g.table.seat_melds[seat];
-  const bool open = std::any_of(melds.begin(), melds.end(), [](MeldCode m) {
-    return m != 0 && meld_type(m) != kMeldConcealedKong;
-  });
-
-  SeatHandRecord& rec = g.table.seat_hand_records[seat];
-  Evals& ev = rec.ready_evals;
+void evaluate_ready_discards(Game& g, int seat, std::array<ReadyDiscardEval, kHandSlots>& ev) {
+  const HandSlots& hand = g.table.seat_hands[seat];
   ev = {};
   // Only concealed tiles are thrown; an empty slot is no throw. Throwing
   // either of two copies leaves the same tiles, so each tile is scored once,
@@ -305,6 +298,23 @@ void ready_hand_discard(Game& g, int seat) {
     const auto last = std::find(hand.rbegin(), hand.rend(), hand[i]);
     ev[i] = ev[kHandSlots - 1 - (last - hand.rbegin())];
   }
+}
+
+bool ready_hand_decider_evaluates(const Game& g, int seat) {
+  const HandSlots& hand = g.table.seat_hands[seat];
+  return g.table.wall_count > 3 && std::none_of(hand.begin(), hand.end(), is_flower);
+}
+
+void ready_hand_discard(Game& g, int seat) {
+  if (!ready_hand_decider_evaluates(g, seat)) return;
+  const auto& melds = g.table.seat_melds[seat];
+  const bool open = std::any_of(melds.begin(), melds.end(), [](MeldCode m) {
+    return m != 0 && meld_type(m) != kMeldConcealedKong;
+  });
+
+  SeatHandRecord& rec = g.table.seat_hand_records[seat];
+  Evals& ev = rec.ready_evals;
+  evaluate_ready_discards(g, seat, ev);
   rec.ready_discard_found = std::any_of(ev.begin(), ev.end(), [](const ReadyDiscardEval& e) {
     return e.max_live > 0 || e.min_live > 0;
   });

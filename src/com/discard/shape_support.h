@@ -10,6 +10,7 @@
 
 #include "analysis/pattern_table.h"
 #include "com/discard/rule_support.h"
+#include "core/seat_winds.h"
 
 namespace kokuhyo {
 
@@ -196,12 +197,6 @@ inline bool remove_copies(TileCounts& c, int n) {
   }
   return false;
 }
-
-// The seat's own wind tile and the prevalent wind tile.
-inline int seat_wind_tile(const Game& g, int seat) {
-  return wind_tile(seat_wind(seat, g.table.dealer_seat));
-}
-inline int prevalent_wind_tile(const Game& g) { return wind_tile(g.table.round_wind); }
 
 // The targets built on chows (and Mixed Shifted Pungs) that the chow-target
 // rules and shape protectors serve.

@@ -12,6 +12,16 @@ constexpr std::uint64_t suit_tiles() {
   return m;
 }
 constexpr std::uint64_t kSuitTiles = suit_tiles();
+// Numbers 1..7 of each suit: the lowest tiles of a closed partial run. A 9
+// and the next suit's 1 (or East) two codes up are never one.
+constexpr std::uint64_t closed_partial_starts() {
+  std::uint64_t m = 0;
+  for (int suit = 0; suit < 3; ++suit) {
+    for (int n = 1; n <= 7; ++n) m |= tile_bit(10 * suit + n);
+  }
+  return m;
+}
+constexpr std::uint64_t kClosedPartialStarts = closed_partial_starts();
 constexpr std::uint64_t kHonourTiles = (tile_bit(38) - 1) & ~(tile_bit(31) - 1);
 
 // Runs f(t) for the set bits t of mask, lowest first.
@@ -111,7 +121,7 @@ RestShape rest_shape(HeldTiles rest, int other_melds, const RestRules& rules) {
   });
   for_each_bit(at[0] & at[0] >> 1 & kSuitTiles,
                [&](int t) { r.partials += take_shape<2>(rest, t, {1, 1}); });
-  for_each_bit(at[0] & at[0] >> 2 & kSuitTiles, [&](int t) {
+  for_each_bit(at[0] & at[0] >> 2 & kClosedPartialStarts, [&](int t) {
     if (!rest.has(t + 1, 1)) r.partials += take_shape<3>(rest, t, {1, 0, 1});
   });
   return r;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "analysis/tile_lookup.h"  // bit_count
 #include "com/target/target_evaluators.h"
 #include "core/game.h"
 
@@ -52,14 +53,6 @@ struct ChowHand {
 };
 ChowHand chow_hand(const Game& g, int seat);
 
-// Set bits; std::popcount is a library call on the baseline x86-64 target,
-// and the evaluators count bits of every variant they scan.
-constexpr int bit_count(std::uint64_t x) {
-  x = x - ((x >> 1) & 0x5555555555555555ull);
-  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
-}
 // The tiles of the runs whose lowest tiles are the bits of `starts`.
 constexpr std::uint64_t run_tiles(std::uint64_t starts) {
   return starts | starts << 1 | starts << 2;

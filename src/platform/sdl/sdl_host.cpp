@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/shown_frame.h"
 
 namespace kokuhyo {
 
@@ -93,11 +97,82 @@ Key host_key(SDL_Keycode k) {
   }
 }
 
-void present(SDL_Renderer* r, SDL_Texture* tex, const Surface& s) {
-  SDL_UpdateTexture(tex, nullptr, s.pixels.data(), s.width * 4);
-  SDL_RenderClear(r);
-  SDL_RenderCopy(r, tex, nullptr, nullptr);
-  SDL_RenderPresent(r);
+// Puts frames in the window by the cheapest way the video driver offers:
+// the window's own surface, which the CPU writes and SDL sends to the
+// screen without a GL context (and the threads and memory of a software GL
+// driver); only where the driver has no window surface a renderer and a
+// streaming texture. Only the rows that changed since the last frame shown
+// are copied and sent.
+class WindowView {
+ public:
+  WindowView(SDL_Window* win, int w, int h) : win_(win) {
+    // Left to itself SDL would back the window surface with a GL texture
+    // wherever a GL driver answers, a software one included.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(win_)) return;
+    renderer_ = SDL_CreateRenderer(win_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_) {
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    }
+  }
+  ~WindowView() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+  }
+  WindowView(const WindowView&) = delete;
+  WindowView& operator=(const WindowView&) = delete;
+
+  // Shows the frame where it differs from the one shown last.
+  void show_changes(const Surface& frame) { put(frame, shown_.take(frame)); }
+  // Shows the whole frame again: the window lost its picture (an expose).
+  void show_again(const Surface& frame) {
+    shown_.forget();
+    put(frame, shown_.take(frame));
+  }
+
+ private:
+  void put(const Surface& frame, RowBand band) {
+    if (band.empty()) return;
+    const SDL_Rect rect{0, band.y0, frame.width, band.y1 - band.y0};
+    const Pixel* rows = frame.pixels.data() + static_cast<size_t>(band.y0) * frame.width;
+    const int pitch = frame.width * static_cast<int>(sizeof(Pixel));
+    if (!renderer_) {
+      // The surface is looked up each time: SDL makes a new one when the
+      // window's size changes.
+      SDL_Surface* ws = SDL_GetWindowSurface(win_);
+      if (!ws || ws->w < frame.width || ws->h < band.y1) return;
+      Uint8* dst = static_cast<Uint8*>(ws->pixels) + static_cast<size_t>(band.y0) * ws->pitch;
+      SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, rows, pitch, ws->format->format, dst, ws->pitch);
+      SDL_UpdateWindowSurfaceRects(win_, &rect, 1);
+      return;
+    }
+    if (!texture_) return;
+    SDL_UpdateTexture(texture_, &rect, rows, pitch);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  SDL_Window* win_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  ShownFrame shown_;
+};
+
+// With no display to reach, SDL falls back to a video driver that shows
+// nothing, and the game would run on unseen. Such a driver is taken only
+// when SDL_VIDEODRIVER names it (runs without a screen on purpose); the
+// reason for refusing goes to why.
+bool window_can_be_seen(std::string* why) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  *why = "no display found (SDL fell back to its " + name +
+         " video driver); set DISPLAY or WAYLAND_DISPLAY";
+  return false;
 }
 
 }  // namespace
@@ -115,6 +190,11 @@ int run_host(const HostConfig& config, const HostCallbacks& cb) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     return 1;
   }
+  if (std::string why; !window_can_be_seen(&why)) {
+    std::fprintf(stderr, "cannot open a window: %s\n", why.c_str());
+    SDL_Quit();
+    return 1;
+  }
   SDL_Window* win = SDL_CreateWindow(config.title.c_str(), config.x < 0 ? 0 : config.x,
                                      config.y < 0 ? 0 : config.y, config.width,
                                      config.height, SDL_WINDOW_SHOWN);
@@ -123,10 +203,7 @@ int run_host(const HostConfig& config, const HostCallbacks& cb) {
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, 0);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture* tex = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                       config.width, config.height);
+  auto view = std::make_unique<WindowView>(win, config.width, config.height);
   auto audio = std::make_unique<Audio>(config.sound_dir);
 
   const Uint64 start = SDL_GetTicks64();
@@ -153,7 +230,7 @@ int run_host(const HostConfig& config, const HostCallbacks& cb) {
             cb.key(host_key(e.key.keysym.sym));
             break;
           case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) present(ren, tex, cb.back_buffer());
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) view->show_again(cb.back_buffer());
             break;
           default:
             break;
@@ -167,15 +244,14 @@ int run_host(const HostConfig& config, const HostCallbacks& cb) {
     // A slow frame delays the next one; missed frames are never caught up.
     next_frame = t + static_cast<Uint64>(config.frame_ms);
     cb.frame(static_cast<long long>(t - start));
-    present(ren, tex, cb.back_buffer());
+    view->show_changes(cb.back_buffer());
     for (const std::string& name : cb.sounds()) audio->play(name);
   }
   int x = 0, y = 0;
   SDL_GetWindowPosition(win, &x, &y);
   cb.closing(x, y);
   audio.reset();
-  SDL_DestroyTexture(tex);
-  SDL_DestroyRenderer(ren);
+  view.reset();
   SDL_DestroyWindow(win);
   SDL_Quit();
   return 0;

@@ -34,7 +34,8 @@ struct HostConfig {
 void show_message_box(const std::string& title, const std::string& text);
 
 // Opens the window and runs frames until it closes. Returns the exit code
-// (0), or 1 when the window cannot be made.
+// (0), or 1 when the window cannot be made, which includes having no display
+// to show it on unless SDL_VIDEODRIVER asks for a driver without one.
 int run_host(const HostConfig& config, const HostCallbacks& cb);
 
 }  // namespace kokuhyo

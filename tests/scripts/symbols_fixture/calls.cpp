@@ -1,0 +1,3 @@
+// The table's action.
+void take(int& x) { x = 0; }
+void reset(int& x) { take(x); }

@@ -1,0 +1,2 @@
+#include "rule_support.h"
+void decide(int& x) { take(x); }

@@ -1,0 +1,2 @@
+#include "two_b.h"
+int use_b(int x) { return twice(x); }
