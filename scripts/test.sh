@@ -2,7 +2,8 @@
 # Installs what is needed, builds everything and runs every test headless:
 # once in a Release build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then checks in a Debug build that no symbol is
-# defined twice and that all three builds play the same matches.
+# defined twice and that all three builds play the same matches; then runs
+# the fuzz targets for a few seconds each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -38,5 +39,8 @@ KOKUHYO_ASSET_DIR=build/debug/assets build/debug/table_tests --gtest_brief=1 || 
 echo "== Same play in every build"
 scripts/compare_digests.sh build/release build/sanitize build/debug || status=1
 # ---------------------------------------------------------------------------
+
+# The fuzz targets, a few seconds each; skipped without clang and libFuzzer.
+scripts/fuzz.sh 3 || status=1
 
 exit $status

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "tools/hand_input.h"
 #include "tools/tool_commands.h"
+#include "tools/tool_lines.h"
 
 namespace kokuhyo {
 
@@ -52,13 +53,20 @@ int run_distance(const std::vector<std::string>& args) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const auto in = read_hand_line(line, HandLine::kDistance, &error);
-    if (!in) ++faults;
-    const nlohmann::json out = in ? nlohmann::json{{"by_slot", distances_by_slot(g, *in)}}
-                                  : nlohmann::json{{"error", error}};
-    std::cout << out.dump() << '\n';
+    bool fault = false;
+    std::cout << answer_distance_line(g, line, &fault) << '\n';
+    faults += fault ? 1 : 0;
   }
   return faults > 0 ? 1 : 0;
+}
+
+std::string answer_distance_line(Game& g, const std::string& line, bool* fault) {
+  std::string error;
+  const auto in = read_hand_line(line, HandLine::kDistance, &error);
+  *fault = !in;
+  const nlohmann::json out = in ? nlohmann::json{{"by_slot", distances_by_slot(g, *in)}}
+                                : nlohmann::json{{"error", error}};
+  return out.dump();
 }
 
 }  // namespace kokuhyo

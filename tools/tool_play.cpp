@@ -192,7 +192,7 @@ int run_play(const std::vector<std::string>& args) {
       int last_scene = g.shell.scene_id;
       bool ranked = false;
       for (;;) {
-        checker.before_frame(g);
+        if (check) checker.before_frame(g);
         const int frame_scene = g.shell.scene_id;
         const Stopwatch frame_watch;
         h.frames(1);

@@ -61,10 +61,13 @@ std::string PlayChecker::after_frame(const Game& g) {
   if (v.empty()) v = check_bounds(g);
   if (v.empty()) v = check_precedence(g);
   if (v.empty()) v = check_distance_table(g, *distance_scratch_);
+  const std::string flow = hand_flow_.after_frame(g);
+  if (v.empty()) v = flow;
   return v;
 }
 
 void PlayChecker::before_frame(const Game& g) {
+  hand_flow_.before_frame(g);
   const int scene = g.shell.scene_id;
   if (!in_block(scene) || block_offset(scene) != 20) return;
   flags_ = g.table.call_flags;

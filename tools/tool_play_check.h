@@ -2,8 +2,8 @@
 // every tile in exactly one place, hand sizes and meld marks that agree with
 // the melds and their counters, the wall never drawn below 0, scores that sum
 // to 0, claims carried out in order of precedence, no table bound crossed,
-// and a COM seat about to decide its turn on a distance table that
-// describes the hand it holds.
+// a COM seat about to decide its turn on a distance table that describes the
+// hand it holds; and the checks of the hand flow (tools/play_checks.h).
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "tools/play_checks.h"
 
 namespace kokuhyo {
 
@@ -35,6 +36,7 @@ class PlayChecker {
   int false_win_at_check_ = 0;
   // Where the distance tables are refreshed afresh for comparison.
   std::unique_ptr<Game> distance_scratch_ = std::make_unique<Game>();
+  HandFlowChecker hand_flow_;
 };
 
 }  // namespace kokuhyo

@@ -10,6 +10,7 @@
 
 #include "analysis/analysis.h"
 #include "tools/tool_commands.h"
+#include "tools/tool_lines.h"
 #include "tools/tool_score_input.h"
 
 namespace kokuhyo {
@@ -65,21 +66,22 @@ int run_lines(const char* name, const std::vector<std::string>& args, bool whole
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::string error;
-    const auto in = read_hand_line(line, whole_win ? HandLine::kScore : HandLine::kWaits, &error);
-    json out;
-    if (!in) {
-      out = {{"error", error}};
-      ++faults;
-    } else {
-      out = whole_win ? score_line(g, *in) : waits_line(g, *in);
-    }
-    std::cout << out.dump() << '\n';
+    bool fault = false;
+    std::cout << answer_score_line(g, line, whole_win, &fault) << '\n';
+    faults += fault ? 1 : 0;
   }
   return faults > 0 ? 1 : 0;
 }
 
 }  // namespace
+
+std::string answer_score_line(Game& g, const std::string& line, bool whole_win, bool* fault) {
+  std::string error;
+  const auto in = read_hand_line(line, whole_win ? HandLine::kScore : HandLine::kWaits, &error);
+  *fault = !in;
+  if (!in) return json{{"error", error}}.dump();
+  return (whole_win ? score_line(g, *in) : waits_line(g, *in)).dump();
+}
 
 int run_score(const std::vector<std::string>& args) { return run_lines("score", args, true); }
 
