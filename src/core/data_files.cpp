@@ -75,7 +75,6 @@ void write_unless_unreadable(const std::string& path, bool unreadable, const voi
   write_file_atomic(path, data, size);
 }
 
-
 // A value read outside 0..n-1 takes the option's default.
 void check_options(Options& o) {
   const Options defaults;
