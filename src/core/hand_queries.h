@@ -47,6 +47,14 @@ constexpr bool is_kong_meld(MeldCode m) {
   return m != 0 && (type == kMeldConcealedKong || type == kMeldMeldedKong);
 }
 
+// A declared pung or kong of any kind.
+constexpr bool is_pung_meld(MeldCode m) {
+  const int type = meld_type(m);
+  return m != 0 && (type == kMeldPung || type == kMeldConcealedKong || type == kMeldMeldedKong);
+}
+// A declared chow.
+constexpr bool is_chow_meld(MeldCode m) { return m != 0 && meld_type(m) == kMeldChow; }
+
 // Some declared meld (a non-zero entry) of melds satisfies pred(MeldCode).
 template <class Pred>
 constexpr bool has_meld(const MeldSlots& melds, Pred&& pred) {
@@ -55,5 +63,20 @@ constexpr bool has_meld(const MeldSlots& melds, Pred&& pred) {
 
 // The seat has opened its hand with a declared meld.
 constexpr bool has_open_meld(const MeldSlots& melds) { return has_meld(melds, is_open_meld); }
+
+// A pung or kong of t is declared.
+constexpr bool has_pung_of(const MeldSlots& melds, int t) {
+  return has_meld(melds, [t](MeldCode m) { return is_pung_meld(m) && meld_tile(m) == t; });
+}
+
+// A chow whose lowest tile is t is declared.
+constexpr bool has_chow_from(const MeldSlots& melds, int t) {
+  return has_meld(melds, [t](MeldCode m) { return is_chow_meld(m) && meld_tile(m) == t; });
+}
+
+// The number of declared melds.
+constexpr int meld_count(const MeldSlots& melds) {
+  return static_cast<int>(std::count_if(melds.begin(), melds.end(), [](MeldCode m) { return m != 0; }));
+}
 
 }  // namespace kokuhyo

@@ -19,19 +19,12 @@ constexpr bool keeps_target_runs(int target) {
          target == pattern::mixed_straight || target == pattern::pure_straight;
 }
 
-bool declared_chow_from(const Game& g, int seat, int lowest) {
-  for (MeldCode m : g.table.seat_melds[seat]) {
-    if (meld_type(m) == kMeldChow && meld_tile(m) == lowest) return true;
-  }
-  return false;
-}
-
 void mark_runs(const Game& g, int seat, int target, int param, std::array<bool, 38>& needed) {
   if (!keeps_target_runs(target)) return;
   const auto runs = chow_target_runs(target, param);
   if (!runs) return;
   for (int lowest : *runs) {
-    if (declared_chow_from(g, seat, lowest)) continue;
+    if (has_chow_from(g.table.seat_melds[seat], lowest)) continue;
     for (int k = 0; k < 3; ++k) needed[lowest + k] = true;
   }
 }

@@ -33,17 +33,9 @@ struct Filter {
   bool first_only;
 };
 
-int meld_count(const MeldSlots& melds) {
-  return static_cast<int>(
-      std::count_if(melds.begin(), melds.end(), [](MeldCode m) { return m != 0; }));
-}
 bool has_meld_of(const MeldSlots& melds, int t) {
   return std::any_of(melds.begin(), melds.end(),
                      [t](MeldCode m) { return m != 0 && meld_tile(m) == t; });
-}
-bool has_pung_of(const MeldSlots& melds, int t) {
-  return std::any_of(melds.begin(), melds.end(),
-                     [t](MeldCode m) { return is_pung_meld(m) && meld_tile(m) == t; });
 }
 
 // Of the tiles given, those with a meld (by has) number exactly n: the

@@ -48,7 +48,7 @@ bool fits_in_suit(int b, int span) { return is_suit_tile(b) && b % 10 + span <= 
 void keep_pung_tiles(Game& g, int seat, int pattern, std::span<const int> tiles, bool traced) {
   const bool kept = keep_unless_emptied(g, [&](HandSlots& hand) {
     for (int t : tiles) {
-      if (!declared_pung_of(g, seat, t)) keep_copies(hand, t, 3);
+      if (!has_pung_of(g.table.seat_melds[seat], t)) keep_copies(hand, t, 3);
     }
   });
   if (kept && traced) record(g, seat, pattern);
@@ -101,7 +101,7 @@ void keep_honour_set(Game& g, int seat, int pattern, const Honours& honours,
   HandSlots& hand = g.com.working_hand;
   if (std::none_of(hand.begin(), hand.end(), other_kind)) return;
   for (int t : honours) {
-    if (!declared_pung_of(g, seat, t) && g.analysis.own_tile_count[t] != 4) {
+    if (!has_pung_of(g.table.seat_melds[seat], t) && g.analysis.own_tile_count[t] != 4) {
       keep_every(hand, [t](int x) { return x == t; });
     }
   }

@@ -1,6 +1,6 @@
 // What the pattern discard rules and protectors share: the deciding seat's
 // counts, the scans of working_hand in slot order and the taking of a
-// candidate under the rule contract, and the seat's declared melds.
+// candidate under the rule contract, and the seat's declared chows.
 //
 // Every scan looks only at slots holding a tile 1..37: an empty slot, a
 // protected one, a meld slot and a flower never qualify, so no count table is
@@ -11,6 +11,7 @@
 
 #include "com/discard/rule_support.h"
 #include "core/game.h"
+#include "core/hand_queries.h"
 #include "core/seat_winds.h"
 
 namespace kokuhyo {
@@ -46,27 +47,6 @@ inline HandSlots whole_hand_within_reach(const Game& g, int seat) {
   HandSlots hand = g.table.seat_hands[seat];
   keep_every(hand, [&g](int t) { return g.com.defence_holds[t] != 0; });
   return hand;
-}
-
-// The number of the seat's declared melds.
-inline int declared_melds(const Game& g, int seat) {
-  const auto& melds = g.table.seat_melds[seat];
-  return static_cast<int>(
-      std::count_if(melds.begin(), melds.end(), [](MeldCode m) { return m != 0; }));
-}
-
-// A declared pung or kong of any kind.
-constexpr bool is_pung_meld(MeldCode m) {
-  const int type = meld_type(m);
-  return m != 0 && (type == kMeldPung || type == kMeldConcealedKong || type == kMeldMeldedKong);
-}
-constexpr bool is_chow_meld(MeldCode m) { return m != 0 && meld_type(m) == kMeldChow; }
-
-// The seat has declared a pung or kong of t.
-inline bool declared_pung_of(const Game& g, int seat, int t) {
-  const auto& melds = g.table.seat_melds[seat];
-  return std::any_of(melds.begin(), melds.end(),
-                     [t](MeldCode m) { return is_pung_meld(m) && meld_tile(m) == t; });
 }
 
 // The number of the seat's declared chows whose lowest tile is t.

@@ -298,9 +298,7 @@ bool run_target_covered(const Game& g, int seat, const Evals& ev, int chosen) {
   if (run_tile && g.analysis.own_tile_count[tile] == 1) return false;
   int covered = 0;
   for (int start : *runs) {
-    const bool declared = std::any_of(
-        g.table.seat_melds[seat].begin(), g.table.seat_melds[seat].end(),
-        [&](MeldCode m) { return m != 0 && meld_type(m) == kMeldChow && meld_tile(m) == start; });
+    const bool declared = has_chow_from(g.table.seat_melds[seat], start);
     for (int d = 0; d < 3; ++d) {
       bool held = declared;
       for (int i = 0; i < kHandSlots && !held; ++i) held = i != chosen && ev[i].tile == start + d;
