@@ -115,17 +115,9 @@ void BM_DefenceFilters(benchmark::State& state) {
                            make_meld(0, kMeldPung, 25), 0};
   g.table.seat_melds[3] = {make_meld(0, kMeldChow, 21), make_meld(0, kMeldPung, 26),
                            make_meld(0, kMeldPung, 27), make_meld(0, kMeldChow, 27)};
-  constexpr void (*kFilters[])(Game&, int) = {defend_full_flush,
-                                              defend_all_terminals_and_honours,
-                                              defend_four_pure_shifted_pungs,
-                                              defend_all_honours,
-                                              defend_all_terminals,
-                                              defend_four_winds,
-                                              defend_big_three_dragons,
-                                              defend_all_green};
   for (auto _ : state) {
     g.com.working_hand = kHand;
-    for (auto filter : kFilters) filter(g, 1);
+    for (Protector filter : defence_filters()) filter(g, 1);
     benchmark::DoNotOptimize(g.com.working_hand);
   }
 }

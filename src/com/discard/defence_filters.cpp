@@ -201,4 +201,21 @@ void defend_four_winds(Game& g, int seat) { run_filter(g, seat, kFourWinds); }
 void defend_big_three_dragons(Game& g, int seat) { run_filter(g, seat, kBigThreeDragons); }
 void defend_all_green(Game& g, int seat) { run_filter(g, seat, kAllGreen); }
 
+namespace {
+
+constexpr Protector kDefenceFilters[] = {
+    defend_full_flush,
+    defend_all_terminals_and_honours,
+    defend_four_pure_shifted_pungs,
+    defend_all_honours,
+    defend_all_terminals,
+    defend_four_winds,
+    defend_big_three_dragons,
+    defend_all_green,
+};
+
+}  // namespace
+
+std::span<const Protector> defence_filters() { return kDefenceFilters; }
+
 }  // namespace kokuhyo

@@ -49,17 +49,6 @@ constexpr Protector kChowShapeProtectors[] = {
     protect_chow_shape_93,
 };
 
-constexpr Protector kDefenceFilters[] = {
-    defend_full_flush,
-    defend_all_terminals_and_honours,
-    defend_four_pure_shifted_pungs,
-    defend_all_honours,
-    defend_all_terminals,
-    defend_four_winds,
-    defend_big_three_dragons,
-    defend_all_green,
-};
-
 // The cascade of every stage: pattern rules, chow-target rules, honour and
 // isolated-tile rules.
 constexpr Rule kEveryStageRules[] = {
@@ -267,7 +256,7 @@ void choose_discard(Game& g, int seat, int character) {
   for (Protector protect : pattern_protectors()) protect(g, seat);
   for (Protector protect : kChowShapeProtectors) protect(g, seat);
   if (style.defends_limit_hands == 1) {
-    for (Protector filter : kDefenceFilters) filter(g, seat);
+    for (Protector filter : defence_filters()) filter(g, seat);
   }
   com.saved_working_hand = com.working_hand;
 

@@ -75,6 +75,8 @@ void defend_all_terminals(Game& g, int seat);
 void defend_four_winds(Game& g, int seat);
 void defend_big_three_dragons(Game& g, int seat);
 void defend_all_green(Game& g, int seat);
+// The eight filters above in the order the chooser runs them.
+std::span<const Protector> defence_filters();
 
 // --- Pattern discard rules, each acting only for its own target -----------
 

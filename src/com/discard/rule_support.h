@@ -9,23 +9,26 @@
 
 namespace kokuhyo {
 
-// Rule contract: appends working_hand[slot] to the candidates, empties the
-// slot and records a generic rule's code and case in the seat's trace.
-inline void take_candidate(Game& g, int seat, int slot, int rule, int case_code) {
+// Appends working_hand[slot] to the candidates and empties the slot.
+inline void append_candidate(Game& g, int slot) {
   ComState& com = g.com;
   com.discard_candidates[com.discard_candidate_count++] = com.working_hand[slot];
   com.working_hand[slot] = 0;
-  com.decision_records[seat].discard_rule = rule;
-  com.decision_records[seat].discard_case = case_code;
+}
+
+// Rule contract: appends working_hand[slot] to the candidates, empties the
+// slot and records a generic rule's code and case in the seat's trace.
+inline void take_candidate(Game& g, int seat, int slot, int rule, int case_code) {
+  append_candidate(g, slot);
+  g.com.decision_records[seat].discard_rule = rule;
+  g.com.decision_records[seat].discard_case = case_code;
 }
 
 // The same for a pattern rule, which records its pattern id instead.
 inline void take_pattern_candidate(Game& g, int seat, int slot, int pattern, int case_code) {
-  ComState& com = g.com;
-  com.discard_candidates[com.discard_candidate_count++] = com.working_hand[slot];
-  com.working_hand[slot] = 0;
-  com.decision_records[seat].discard_pattern = pattern;
-  com.decision_records[seat].discard_case = case_code;
+  append_candidate(g, slot);
+  g.com.decision_records[seat].discard_pattern = pattern;
+  g.com.decision_records[seat].discard_case = case_code;
 }
 
 // The first slot of hand in slot order holding a tile 1..37 that pred
