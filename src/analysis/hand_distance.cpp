@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "analysis/analysis.h"
 #include "analysis/suit_table.h"
@@ -28,23 +30,81 @@ constexpr std::int32_t kPungValue = pack_split({.pungs = 1});
 // partial groups, and a fifth only a pair, the head.
 int decode_split(std::int32_t value, int melds) {
   const SuitSplit s = unpack_split(value);
-  int d = kStandardCeiling - 2 * melds;
-  int blocks = melds + s.sets();
-  d -= 2 * s.sets();
-  for (int k = 0; k < s.partials(); ++k) {
-    if (blocks < 4) {
-      --d;
-      ++blocks;
-    }
-  }
-  for (int k = 0; k < s.pairs; ++k) {
-    if (blocks < 5) {
-      --d;
-      ++blocks;
-    }
-  }
-  return d;
+  const int blocks = melds + s.sets();
+  const int partials = std::max(0, std::min(s.partials(), 4 - blocks));
+  const int pairs = std::max(0, std::min(s.pairs, 5 - blocks - partials));
+  return kStandardCeiling - 2 * melds - 2 * s.sets() - partials - pairs;
 }
+
+constexpr std::uint64_t bit(int t) { return std::uint64_t{1} << t; }
+
+// What the forms read of a hand: its counts, the codes 1..37 it holds as bit
+// sets (bit t for code t), and the code of each suit.
+struct HandTiles {
+  TileCounts cnt{};
+  std::uint64_t once = 0;    // held at least once
+  std::uint64_t twice = 0;   // at least twice
+  std::uint64_t thrice = 0;  // at least three times
+  std::uint64_t four = 0;    // four times or more
+  std::array<SuitCode, kSuits + 1> suit{};  // the last one gathers nothing of use (honours)
+};
+
+// Where one copy of a code goes: its suit (kSuits for an honour) and what it
+// adds to that suit's code.
+struct CodeStep {
+  int suit = kSuits;
+  SuitCode one;
+};
+
+constexpr std::array<CodeStep, kTileCountSize> code_steps() {
+  std::array<CodeStep, kTileCountSize> steps{};
+  for (int t = 0; t < kTileCountSize; ++t) {
+    if (is_suit_tile(t)) steps[t] = {tile_suit(t), suit_code_of_number(tile_number(t), 1)};
+  }
+  return steps;
+}
+constexpr std::array<CodeStep, kTileCountSize> kCodeSteps = code_steps();
+
+// Adds one copy of playing tile t.
+void add_tile(HandTiles& h, int t) {
+  const int c = ++h.cnt[t];
+  h.once |= bit(t);
+  h.twice |= static_cast<std::uint64_t>(c >= 2) << t;
+  h.thrice |= static_cast<std::uint64_t>(c >= 3) << t;
+  h.four |= static_cast<std::uint64_t>(c >= 4) << t;
+  const CodeStep& step = kCodeSteps[t];
+  h.suit[step.suit] = h.suit[step.suit] + step.one;
+}
+
+HandTiles hand_tiles(const TileCounts& cnt) {
+  HandTiles h;
+  for (int t = 1; t <= kLastHonour; ++t) {
+    if (!is_playing_tile(t)) continue;
+    for (int k = 0; k < cnt[t]; ++k) add_tile(h, t);
+  }
+  return h;
+}
+
+template <size_t N>
+constexpr std::uint64_t code_set(const int* codes) {
+  std::uint64_t set = 0;
+  for (size_t k = 0; k < N; ++k) set |= bit(codes[k]);
+  return set;
+}
+
+// The straight's nine tiles of each knitted_layouts row.
+constexpr std::array<std::uint64_t, knitted_layouts.size()> knitted_row_sets() {
+  std::array<std::uint64_t, knitted_layouts.size()> sets{};
+  for (size_t r = 0; r < knitted_layouts.size(); ++r) {
+    sets[r] = code_set<kKnittedTiles>(knitted_layouts[r].data());
+  }
+  return sets;
+}
+constexpr std::array<std::uint64_t, knitted_layouts.size()> kKnittedRowSets = knitted_row_sets();
+constexpr std::uint64_t kOrphanSet = code_set<orphans.size()>(orphans.data());
+constexpr std::uint64_t kHonourSet = ((bit(kLastHonour) << 1) - 1) & ~(bit(kFirstHonour) - 1);
+
+int count_of(std::uint64_t set) { return std::popcount(set); }
 
 // Honours form no runs: two copies are a pair, three or four a pung.
 std::int32_t honour_value(int copies) {
@@ -52,15 +112,9 @@ std::int32_t honour_value(int copies) {
   return copies >= 3 ? kPungValue : 0;
 }
 
-std::int32_t lookup(std::span<const SuitRecord> table, std::int32_t key) {
-  return key > 0 ? suit_table_value(table, key) : 0;
-}
-
-// The key of one suit of cnt.
-std::int32_t suit_key_of(const TileCounts& cnt, int suit) {
-  SuitShape shape{};
-  for (int n = 1; n <= kSuitNumbers; ++n) shape[n - 1] = cnt[suit * 10 + n];
-  return suit_key(shape);
+// The value of code's shape, 0 for the empty suit.
+std::int32_t lookup(std::span<const SuitRecord> table, const SuitCode& code) {
+  return code.key > 0 ? suit_code_value(table, code) : 0;
 }
 
 // First suit tile t, lowest code first, with c[t + k] >= need[k] for every k
@@ -102,20 +156,13 @@ constexpr std::array<int, 3> kChow = {1, 1, 1};
 constexpr std::array<int, 2> kAdjacent = {1, 1};
 constexpr std::array<int, 3> kGapped = {1, 0, 1};
 
-// The straight's tiles of row held in c (at least once each).
-int knitted_tiles_held(const TileCounts& c, const std::array<int, 16>& row) {
-  int held = 0;
-  for (int k = 0; k < kKnittedTiles; ++k) held += c[row[k]] > 0 ? 1 : 0;
-  return held;
-}
-
 // What a row can gain beyond its straight's tiles: a group and a pair.
 constexpr int kMostKnittedGain = 3;
 
 // One knitted_layouts row: the straight's tiles taken first, then greedily a
 // group and a pair from what is left.
-int knitted_row_distance(TileCounts c, const std::array<int, 16>& row, int melds) {
-  int d = kKnittedCeiling - knitted_tiles_held(c, row);
+int knitted_row_distance(TileCounts c, const std::array<int, 16>& row, int held, int melds) {
+  int d = kKnittedCeiling - held;
   for (int k = 0; k < kKnittedTiles; ++k) {
     if (c[row[k]] > 0) --c[row[k]];
   }
@@ -136,85 +183,95 @@ int knitted_row_distance(TileCounts c, const std::array<int, 16>& row, int melds
   return d;
 }
 
-}  // namespace
-
-// Every head option changes one suit or one honour only, so each suit is
-// looked up once and a head's own suit once more.
-int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
-  std::array<std::int32_t, kSuits> key{};
+// The standard form's four sets and a pair. Every head option changes one
+// suit or one honour only, so each suit is looked up once and a head's own
+// suit once more.
+int four_sets_best(const HandTiles& h, int melds, std::span<const SuitRecord> table) {
   std::array<std::int32_t, kSuits> value{};
   std::int32_t whole = 0;
   for (int suit = 0; suit < kSuits; ++suit) {
-    key[suit] = suit_key_of(cnt, suit);
-    value[suit] = lookup(table, key[suit]);
+    value[suit] = lookup(table, h.suit[suit]);
     whole += value[suit];
   }
-  for (int t = kFirstHonour; t <= kLastHonour; ++t) whole += honour_value(cnt[t]);
+  // Honours form no runs: two copies are a pair, three or four a pung.
+  whole += kPairValue * count_of(h.twice & ~h.thrice & kHonourSet) +
+           kPungValue * count_of(h.thrice & kHonourSet);
 
   int best = decode_split(whole, melds);
-  for (int head = 1; head <= kLastHonour; ++head) {
-    if (cnt[head] < 2) continue;
+  for (std::uint64_t heads = h.twice; heads != 0; heads &= heads - 1) {
+    const int head = std::countr_zero(heads);
     std::int32_t rest = whole;
     if (is_honour(head)) {
-      rest += honour_value(cnt[head] - 2) - honour_value(cnt[head]);
+      rest += honour_value(h.cnt[head] - 2) - honour_value(h.cnt[head]);
     } else {
-      const int suit = tile_suit(head);
-      rest += lookup(table, key[suit] - 2 * suit_key_weight(tile_number(head))) - value[suit];
+      const CodeStep& step = kCodeSteps[head];
+      const SuitCode less = h.suit[step.suit] - step.one - step.one;
+      rest += lookup(table, less) - value[step.suit];
     }
     best = std::min(best, decode_split(kPairValue + rest, melds));
   }
   return best;
 }
 
-int knitted_straight_distance(const TileCounts& cnt, int melds, int ceiling) {
+int knitted_straight_best(const HandTiles& h, int melds, int ceiling) {
   int best = ceiling;
-  for (const auto& row : knitted_layouts) {
+  for (size_t r = 0; r < knitted_layouts.size(); ++r) {
+    const int held = count_of(h.once & kKnittedRowSets[r]);
     // A row too short to go below the best so far is not worth walking.
-    if (kKnittedCeiling - knitted_tiles_held(cnt, row) - kMostKnittedGain >= best) continue;
-    best = std::min(best, knitted_row_distance(cnt, row, melds));
+    if (kKnittedCeiling - held - kMostKnittedGain >= best) continue;
+    best = std::min(best, knitted_row_distance(h.cnt, knitted_layouts[r], held, melds));
   }
   return best;
 }
 
-int standard_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
-  const int sets = four_sets_distance(cnt, melds, table);
+int standard_best(const HandTiles& h, int melds, std::span<const SuitRecord> table) {
+  const int sets = four_sets_best(h, melds, table);
   if (melds > 1) return sets;
-  return knitted_straight_distance(cnt, melds, sets);
+  return knitted_straight_best(h, melds, sets);
+}
+
+int seven_pairs_from(const HandTiles& h, int melds) {
+  if (melds > 0) return kSevenPairsCeiling;
+  return kSevenPairsCeiling - count_of(h.twice) - count_of(h.four);
+}
+
+// Each orphan held takes one off, the first one held twice one more.
+int thirteen_orphans_from(const HandTiles& h, int melds) {
+  if (melds > 0) return kSpecialCeiling;
+  return kSpecialCeiling - count_of(h.once & kOrphanSet) - ((h.twice & kOrphanSet) != 0);
+}
+
+int honours_and_knitted_from(const HandTiles& h, int melds) {
+  if (melds > 0) return kSpecialCeiling;
+  int most = 0;
+  for (std::uint64_t row : kKnittedRowSets) most = std::max(most, count_of(h.once & row));
+  return std::max(kSpecialCeiling - count_of(h.once & kHonourSet) - most, -1);
+}
+
+}  // namespace
+
+int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
+  return four_sets_best(hand_tiles(cnt), melds, table);
+}
+
+int knitted_straight_distance(const TileCounts& cnt, int melds, int ceiling) {
+  return knitted_straight_best(hand_tiles(cnt), melds, ceiling);
+}
+
+int standard_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
+  return standard_best(hand_tiles(cnt), melds, table);
 }
 
 int seven_pairs_distance(const TileCounts& cnt, int melds) {
-  int d = kSevenPairsCeiling;
-  if (melds > 0) return d;
-  for (int t = 1; t <= kLastHonour; ++t) {
-    if (cnt[t] >= 2) --d;
-    if (cnt[t] >= 4) --d;
-  }
-  return d;
+  return seven_pairs_from(hand_tiles(cnt), melds);
 }
 
 int thirteen_orphans_distance(const TileCounts& cnt, int melds) {
-  int d = kSpecialCeiling;
-  if (melds > 0) return d;
-  bool pair_found = false;
-  for (int t : orphans) {
-    if (cnt[t] == 1) --d;
-    if (cnt[t] >= 2) {
-      d -= pair_found ? 1 : 2;
-      pair_found = true;
-    }
-  }
-  return d;
+  return thirteen_orphans_from(hand_tiles(cnt), melds);
 }
 
 int honours_and_knitted_distance(const TileCounts& cnt, int melds) {
-  int d = kSpecialCeiling;
-  if (melds > 0) return d;
-  for (int t = kFirstHonour; t <= kLastHonour; ++t) {
-    if (cnt[t] > 0) --d;
-  }
-  int most = 0;
-  for (const auto& row : knitted_layouts) most = std::max(most, knitted_tiles_held(cnt, row));
-  return std::max(d - most, -1);
+  return honours_and_knitted_from(hand_tiles(cnt), melds);
 }
 
 void compute_hand_distance(Game& g, int seat, int slot) {
@@ -223,18 +280,18 @@ void compute_hand_distance(Game& g, int seat, int slot) {
   const Assets& assets = *g.assets;
   // The halving search is laid out for the complete table only.
   if (!assets.suit_table_loaded || assets.suit_pattern_table.size() != kSuitTableRecords) return;
-  TileCounts cnt{};
+  HandTiles h;
   const HandSlots& hand = g.table.seat_hands[seat];
   for (int i = 0; i < kHandSlots; ++i) {
-    if (i != slot && is_playing_tile(hand[i])) ++cnt[hand[i]];
+    if (i != slot && is_playing_tile(hand[i])) add_tile(h, hand[i]);
   }
   const int melds = static_cast<int>(std::count_if(g.table.seat_melds[seat].begin(),
                                                    g.table.seat_melds[seat].end(),
                                                    [](MeldCode m) { return m != 0; }));
-  out[kDistanceStandard] = standard_distance(cnt, melds, assets.suit_pattern_table);
-  out[kDistanceSevenPairs] = seven_pairs_distance(cnt, melds);
-  out[kDistanceThirteenOrphans] = thirteen_orphans_distance(cnt, melds);
-  out[kDistanceHonoursAndKnitted] = honours_and_knitted_distance(cnt, melds);
+  out[kDistanceStandard] = standard_best(h, melds, assets.suit_pattern_table);
+  out[kDistanceSevenPairs] = seven_pairs_from(h, melds);
+  out[kDistanceThirteenOrphans] = thirteen_orphans_from(h, melds);
+  out[kDistanceHonoursAndKnitted] = honours_and_knitted_from(h, melds);
 }
 
 }  // namespace kokuhyo

@@ -69,6 +69,57 @@ constexpr SuitSplit unpack_split(std::int32_t value) {
 // must not be empty.
 std::int32_t suit_table_value(std::span<const SuitRecord> table, std::int32_t key);
 
+// A suit's shape in the two forms the table is read through: its key, and
+// the base-5 digits from which its place in a complete table follows (numbers
+// 1..4 and 5..9 apart, so that one table of each half gives the place).
+// Codes add and subtract like the counts they stand for.
+struct SuitCode {
+  std::int32_t key = 0;
+  int high = 0;        // the counts of numbers 1..4 as base-5 digits, number 1 the highest
+  int low = 0;         // the counts of numbers 5..9 likewise
+  int high_tiles = 0;  // the tiles among numbers 1..4
+
+  friend constexpr SuitCode operator+(const SuitCode& a, const SuitCode& b) {
+    return {a.key + b.key, a.high + b.high, a.low + b.low, a.high_tiles + b.high_tiles};
+  }
+  friend constexpr SuitCode operator-(const SuitCode& a, const SuitCode& b) {
+    return {a.key - b.key, a.high - b.high, a.low - b.low, a.high_tiles - b.high_tiles};
+  }
+  friend bool operator==(const SuitCode&, const SuitCode&) = default;
+};
+
+inline constexpr int kSuitCodeBase = kMaxSuitCopies + 1;
+inline constexpr int kHighNumbers = 4;  // numbers 1..4 make the high half
+
+// The code of a suit holding copies of number n (1..9) and nothing else.
+constexpr SuitCode suit_code_of_number(int n, int copies) {
+  int weight = 1;
+  for (int k = n; k < (n <= kHighNumbers ? kHighNumbers : kSuitNumbers); ++k) weight *= kSuitCodeBase;
+  SuitCode code;
+  code.key = copies * suit_key_weight(n);
+  if (n <= kHighNumbers) {
+    code.high = copies * weight;
+    code.high_tiles = copies;
+  } else {
+    code.low = copies * weight;
+  }
+  return code;
+}
+
+// The code of shape.
+constexpr SuitCode suit_code(const SuitShape& shape) {
+  SuitCode code;
+  for (int n = 1; n <= kSuitNumbers; ++n) code = code + suit_code_of_number(n, shape[n - 1]);
+  return code;
+}
+
+// The value suit_table_value gives for code.key, in one probe where the
+// table has kSuitTableRecords records and the one at the code's place in a
+// complete table holds that key (the halving search of such a table in
+// ascending key order finds every key it holds, so the record is the same);
+// otherwise the table is searched.
+std::int32_t suit_code_value(std::span<const SuitRecord> table, const SuitCode& code);
+
 // The records of a table file image (little-endian key, value pairs), or
 // nothing when it is not exactly kSuitTableRecords records with strictly
 // ascending keys and every value a split of five decimal digits.
