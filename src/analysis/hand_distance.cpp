@@ -36,43 +36,106 @@ int decode_split(std::int32_t value, int melds) {
   return kStandardCeiling - 2 * melds - 2 * s.sets() - partials - pairs;
 }
 
-constexpr std::uint64_t bit(int t) { return std::uint64_t{1} << t; }
+// Honours form no runs: two copies are a pair, three or four a pung.
+constexpr std::int32_t honour_value(int copies) {
+  if (copies == 2) return kPairValue;
+  return copies >= 3 ? kPungValue : 0;
+}
 
-// What the forms read of a hand: its counts, the codes 1..37 it holds as bit
-// sets (bit t for code t), and the code of each suit.
-struct HandTiles {
-  TileCounts cnt{};
-  std::uint64_t once = 0;    // held at least once
-  std::uint64_t twice = 0;   // at least twice
-  std::uint64_t thrice = 0;  // at least three times
-  std::uint64_t four = 0;    // four times or more
-  std::array<SuitCode, kSuits + 1> suit{};  // the last one gathers nothing of use (honours)
+// Counts the forms read, kept side by side in one word of 5-bit fields (none
+// exceeds 14): fields 0..5 count each knitted_layouts row's straight tiles
+// held, then these.
+enum TallyField : int {
+  kHonoursHeld = 6,  // honour codes held
+  kOrphansHeld,      // orphan codes held
+  kCodesTwice,       // codes held at least twice
+  kCodesFour,        // codes held four times or more
+  kOrphansTwice,     // orphan codes held at least twice
+};
+constexpr int kTallyBits = 5;
+
+constexpr std::uint64_t tally_unit(int field) { return std::uint64_t{1} << (kTallyBits * field); }
+
+constexpr int tally_count(std::uint64_t tally, int field) {
+  return static_cast<int>(tally >> (kTallyBits * field)) & ((1 << kTallyBits) - 1);
+}
+
+constexpr bool holds(std::span<const int> codes, int t) {
+  for (int c : codes) {
+    if (c == t) return true;
+  }
+  return false;
+}
+
+// What the copy that brings a code's count to c adds: to the tally, and to
+// the value of the honours taken as pairs and pungs.
+struct CopyStep {
+  std::uint64_t tally = 0;
+  std::int32_t honours = 0;
 };
 
-// Where one copy of a code goes: its suit (kSuits for an honour) and what it
-// adds to that suit's code.
-struct CodeStep {
+// Counts from kMaxCopySteps on add nothing more.
+constexpr int kMaxCopySteps = 5;
+using CopySteps = std::array<std::array<CopyStep, kTileCountSize>, kMaxCopySteps + 1>;
+
+constexpr CopySteps copy_steps() {
+  CopySteps steps{};
+  for (int t = 1; t < kTileCountSize; ++t) {
+    if (!is_playing_tile(t)) continue;
+    const bool orphan = holds(orphans, t);
+    std::uint64_t& first = steps[1][t].tally;
+    for (size_t r = 0; r < knitted_layouts.size(); ++r) {
+      if (holds(std::span<const int>(knitted_layouts[r].data(), kKnittedTiles), t)) {
+        first += tally_unit(static_cast<int>(r));
+      }
+    }
+    if (is_honour(t)) first += tally_unit(kHonoursHeld);
+    if (orphan) first += tally_unit(kOrphansHeld);
+    steps[2][t].tally = tally_unit(kCodesTwice) + (orphan ? tally_unit(kOrphansTwice) : 0);
+    steps[4][t].tally = tally_unit(kCodesFour);
+    if (is_honour(t)) {
+      for (int c = 1; c <= kMaxCopySteps; ++c) {
+        steps[c][t].honours = honour_value(c) - honour_value(c - 1);
+      }
+    }
+  }
+  return steps;
+}
+constexpr CopySteps kCopySteps = copy_steps();
+
+// Where one copy of a code goes in the suits' codes: its suit (kSuits for
+// an honour) and what it adds to that suit's code.
+struct SuitStep {
   int suit = kSuits;
   SuitCode one;
 };
 
-constexpr std::array<CodeStep, kTileCountSize> code_steps() {
-  std::array<CodeStep, kTileCountSize> steps{};
+constexpr std::array<SuitStep, kTileCountSize> suit_steps() {
+  std::array<SuitStep, kTileCountSize> steps{};
   for (int t = 0; t < kTileCountSize; ++t) {
     if (is_suit_tile(t)) steps[t] = {tile_suit(t), suit_code_of_number(tile_number(t), 1)};
   }
   return steps;
 }
-constexpr std::array<CodeStep, kTileCountSize> kCodeSteps = code_steps();
+constexpr std::array<SuitStep, kTileCountSize> kSuitSteps = suit_steps();
+
+// What the forms read of a hand, gathered tile by tile.
+struct HandTiles {
+  TileCounts cnt{};
+  std::uint64_t twice = 0;  // bit t: code t held at least twice
+  std::uint64_t tally = 0;
+  std::int32_t honours = 0;                 // the honours' value as pairs and pungs
+  std::array<SuitCode, kSuits + 1> suit{};  // the last one gathers nothing of use (honours)
+};
 
 // Adds one copy of playing tile t.
 void add_tile(HandTiles& h, int t) {
   const int c = ++h.cnt[t];
-  h.once |= bit(t);
   h.twice |= static_cast<std::uint64_t>(c >= 2) << t;
-  h.thrice |= static_cast<std::uint64_t>(c >= 3) << t;
-  h.four |= static_cast<std::uint64_t>(c >= 4) << t;
-  const CodeStep& step = kCodeSteps[t];
+  const CopyStep& copy = kCopySteps[std::min(c, kMaxCopySteps)][t];
+  h.tally += copy.tally;
+  h.honours += copy.honours;
+  const SuitStep& step = kSuitSteps[t];
   h.suit[step.suit] = h.suit[step.suit] + step.one;
 }
 
@@ -83,33 +146,6 @@ HandTiles hand_tiles(const TileCounts& cnt) {
     for (int k = 0; k < cnt[t]; ++k) add_tile(h, t);
   }
   return h;
-}
-
-template <size_t N>
-constexpr std::uint64_t code_set(const int* codes) {
-  std::uint64_t set = 0;
-  for (size_t k = 0; k < N; ++k) set |= bit(codes[k]);
-  return set;
-}
-
-// The straight's nine tiles of each knitted_layouts row.
-constexpr std::array<std::uint64_t, knitted_layouts.size()> knitted_row_sets() {
-  std::array<std::uint64_t, knitted_layouts.size()> sets{};
-  for (size_t r = 0; r < knitted_layouts.size(); ++r) {
-    sets[r] = code_set<kKnittedTiles>(knitted_layouts[r].data());
-  }
-  return sets;
-}
-constexpr std::array<std::uint64_t, knitted_layouts.size()> kKnittedRowSets = knitted_row_sets();
-constexpr std::uint64_t kOrphanSet = code_set<orphans.size()>(orphans.data());
-constexpr std::uint64_t kHonourSet = ((bit(kLastHonour) << 1) - 1) & ~(bit(kFirstHonour) - 1);
-
-int count_of(std::uint64_t set) { return std::popcount(set); }
-
-// Honours form no runs: two copies are a pair, three or four a pung.
-std::int32_t honour_value(int copies) {
-  if (copies == 2) return kPairValue;
-  return copies >= 3 ? kPungValue : 0;
 }
 
 // The value of code's shape, 0 for the empty suit.
@@ -193,9 +229,7 @@ int four_sets_best(const HandTiles& h, int melds, std::span<const SuitRecord> ta
     value[suit] = lookup(table, h.suit[suit]);
     whole += value[suit];
   }
-  // Honours form no runs: two copies are a pair, three or four a pung.
-  whole += kPairValue * count_of(h.twice & ~h.thrice & kHonourSet) +
-           kPungValue * count_of(h.thrice & kHonourSet);
+  whole += h.honours;
 
   int best = decode_split(whole, melds);
   for (std::uint64_t heads = h.twice; heads != 0; heads &= heads - 1) {
@@ -204,7 +238,7 @@ int four_sets_best(const HandTiles& h, int melds, std::span<const SuitRecord> ta
     if (is_honour(head)) {
       rest += honour_value(h.cnt[head] - 2) - honour_value(h.cnt[head]);
     } else {
-      const CodeStep& step = kCodeSteps[head];
+      const SuitStep& step = kSuitSteps[head];
       const SuitCode less = h.suit[step.suit] - step.one - step.one;
       rest += lookup(table, less) - value[step.suit];
     }
@@ -216,7 +250,7 @@ int four_sets_best(const HandTiles& h, int melds, std::span<const SuitRecord> ta
 int knitted_straight_best(const HandTiles& h, int melds, int ceiling) {
   int best = ceiling;
   for (size_t r = 0; r < knitted_layouts.size(); ++r) {
-    const int held = count_of(h.once & kKnittedRowSets[r]);
+    const int held = tally_count(h.tally, static_cast<int>(r));
     // A row too short to go below the best so far is not worth walking.
     if (kKnittedCeiling - held - kMostKnittedGain >= best) continue;
     best = std::min(best, knitted_row_distance(h.cnt, knitted_layouts[r], held, melds));
@@ -232,20 +266,23 @@ int standard_best(const HandTiles& h, int melds, std::span<const SuitRecord> tab
 
 int seven_pairs_from(const HandTiles& h, int melds) {
   if (melds > 0) return kSevenPairsCeiling;
-  return kSevenPairsCeiling - count_of(h.twice) - count_of(h.four);
+  return kSevenPairsCeiling - tally_count(h.tally, kCodesTwice) - tally_count(h.tally, kCodesFour);
 }
 
 // Each orphan held takes one off, the first one held twice one more.
 int thirteen_orphans_from(const HandTiles& h, int melds) {
   if (melds > 0) return kSpecialCeiling;
-  return kSpecialCeiling - count_of(h.once & kOrphanSet) - ((h.twice & kOrphanSet) != 0);
+  return kSpecialCeiling - tally_count(h.tally, kOrphansHeld) -
+         (tally_count(h.tally, kOrphansTwice) > 0 ? 1 : 0);
 }
 
 int honours_and_knitted_from(const HandTiles& h, int melds) {
   if (melds > 0) return kSpecialCeiling;
   int most = 0;
-  for (std::uint64_t row : kKnittedRowSets) most = std::max(most, count_of(h.once & row));
-  return std::max(kSpecialCeiling - count_of(h.once & kHonourSet) - most, -1);
+  for (int r = 0; r < static_cast<int>(knitted_layouts.size()); ++r) {
+    most = std::max(most, tally_count(h.tally, r));
+  }
+  return std::max(kSpecialCeiling - tally_count(h.tally, kHonoursHeld) - most, -1);
 }
 
 }  // namespace
