@@ -27,13 +27,17 @@ constexpr std::int32_t kPungValue = pack_split({.pungs = 1});
 
 // The distance of a split of the whole hand (the digit sum of its suits'
 // values) next to melds declared melds. At most four blocks take sets and
-// partial groups, and a fifth only a pair, the head.
+// partial groups, and a fifth only a pair, the head. The value is a sum of
+// table values and pairs, never negative, which lets the digits be read in
+// unsigned arithmetic.
 int decode_split(std::int32_t value, int melds) {
-  const SuitSplit s = unpack_split(value);
-  const int blocks = melds + s.sets();
-  const int partials = std::max(0, std::min(s.partials(), 4 - blocks));
-  const int pairs = std::max(0, std::min(s.pairs, 5 - blocks - partials));
-  return kStandardCeiling - 2 * melds - 2 * s.sets() - partials - pairs;
+  const auto v = static_cast<std::uint32_t>(value);
+  const auto digit = [v](std::uint32_t place) { return static_cast<int>(v / place % 10); };
+  const int sets = static_cast<int>(v / 10000) + digit(1000);
+  const int blocks = melds + sets;
+  const int partials = std::max(0, std::min(digit(10) + digit(1), 4 - blocks));
+  const int pairs = std::max(0, std::min(digit(100), 5 - blocks - partials));
+  return kStandardCeiling - 2 * melds - 2 * sets - partials - pairs;
 }
 
 // Honours form no runs: two copies are a pair, three or four a pung.
@@ -42,17 +46,19 @@ constexpr std::int32_t honour_value(int copies) {
   return copies >= 3 ? kPungValue : 0;
 }
 
-// Counts the forms read, kept side by side in one word of 5-bit fields (none
-// exceeds 14): fields 0..5 count each knitted_layouts row's straight tiles
-// held, then these.
+// Counts the forms read, kept side by side in one word of 4-bit fields (a
+// hand of at most 14 tiles brings none past 13): fields 0..5 count each
+// knitted_layouts row's straight tiles held, then these.
 enum TallyField : int {
   kHonoursHeld = 6,  // honour codes held
   kOrphansHeld,      // orphan codes held
   kCodesTwice,       // codes held at least twice
   kCodesFour,        // codes held four times or more
   kOrphansTwice,     // orphan codes held at least twice
+  kHonourPairs,      // honour codes held exactly twice
+  kHonourPungs,      // honour codes held three or four times
 };
-constexpr int kTallyBits = 5;
+constexpr int kTallyBits = 4;
 
 constexpr std::uint64_t tally_unit(int field) { return std::uint64_t{1} << (kTallyBits * field); }
 
@@ -67,76 +73,88 @@ constexpr bool holds(std::span<const int> codes, int t) {
   return false;
 }
 
-// What the copy that brings a code's count to c adds: to the tally, and to
-// the value of the honours taken as pairs and pungs.
+// What the copy that brings a code's count to c adds to the tally and to the
+// bit set of codes held twice. Tallies and bit sets take the step back when
+// the copy goes (unsigned words wrap, the field never goes below zero).
 struct CopyStep {
   std::uint64_t tally = 0;
-  std::int32_t honours = 0;
+  std::uint64_t twice = 0;
 };
 
-// Counts from kMaxCopySteps on add nothing more.
-constexpr int kMaxCopySteps = 5;
-using CopySteps = std::array<std::array<CopyStep, kTileCountSize>, kMaxCopySteps + 1>;
-
-constexpr CopySteps copy_steps() {
-  CopySteps steps{};
-  for (int t = 1; t < kTileCountSize; ++t) {
-    if (!is_playing_tile(t)) continue;
-    const bool orphan = holds(orphans, t);
-    std::uint64_t& first = steps[1][t].tally;
-    for (size_t r = 0; r < knitted_layouts.size(); ++r) {
-      if (holds(std::span<const int>(knitted_layouts[r].data(), kKnittedTiles), t)) {
-        first += tally_unit(static_cast<int>(r));
-      }
-    }
-    if (is_honour(t)) first += tally_unit(kHonoursHeld);
-    if (orphan) first += tally_unit(kOrphansHeld);
-    steps[2][t].tally = tally_unit(kCodesTwice) + (orphan ? tally_unit(kOrphansTwice) : 0);
-    steps[4][t].tally = tally_unit(kCodesFour);
-    if (is_honour(t)) {
-      for (int c = 1; c <= kMaxCopySteps; ++c) {
-        steps[c][t].honours = honour_value(c) - honour_value(c - 1);
-      }
-    }
-  }
-  return steps;
-}
-constexpr CopySteps kCopySteps = copy_steps();
-
-// Where one copy of a code goes in the suits' codes: its suit (kSuits for
-// an honour) and what it adds to that suit's code.
-struct SuitStep {
+// All a code adds: each copy's step by the count it brings (1..14), and one
+// copy's part of its suit's code (kSuits for an honour, which has none).
+struct CodeSteps {
+  std::array<CopyStep, kHandSlots + 1> copy{};
   int suit = kSuits;
   SuitCode one;
 };
 
-constexpr std::array<SuitStep, kTileCountSize> suit_steps() {
-  std::array<SuitStep, kTileCountSize> steps{};
-  for (int t = 0; t < kTileCountSize; ++t) {
-    if (is_suit_tile(t)) steps[t] = {tile_suit(t), suit_code_of_number(tile_number(t), 1)};
+constexpr CodeSteps code_steps_of(int t) {
+  CodeSteps steps;
+  if (!is_playing_tile(t)) return steps;
+  const bool orphan = holds(orphans, t);
+  std::uint64_t& first = steps.copy[1].tally;
+  for (size_t r = 0; r < knitted_layouts.size(); ++r) {
+    if (holds(std::span<const int>(knitted_layouts[r].data(), kKnittedTiles), t)) {
+      first += tally_unit(static_cast<int>(r));
+    }
+  }
+  if (is_honour(t)) first += tally_unit(kHonoursHeld);
+  if (orphan) first += tally_unit(kOrphansHeld);
+  steps.copy[2].tally = tally_unit(kCodesTwice) + (orphan ? tally_unit(kOrphansTwice) : 0);
+  steps.copy[2].twice = std::uint64_t{1} << t;
+  steps.copy[4].tally = tally_unit(kCodesFour);
+  if (is_honour(t)) {
+    steps.copy[2].tally += tally_unit(kHonourPairs);
+    steps.copy[3].tally += tally_unit(kHonourPungs) - tally_unit(kHonourPairs);
+  } else {
+    steps.suit = tile_suit(t);
+    steps.one = suit_code_of_number(tile_number(t), 1);
   }
   return steps;
 }
-constexpr std::array<SuitStep, kTileCountSize> kSuitSteps = suit_steps();
+
+constexpr std::array<CodeSteps, kTileCountSize> all_code_steps() {
+  std::array<CodeSteps, kTileCountSize> steps{};
+  for (int t = 0; t < kTileCountSize; ++t) steps[t] = code_steps_of(t);
+  return steps;
+}
+constexpr std::array<CodeSteps, kTileCountSize> kCodeSteps = all_code_steps();
 
 // What the forms read of a hand, gathered tile by tile.
 struct HandTiles {
   TileCounts cnt{};
   std::uint64_t twice = 0;  // bit t: code t held at least twice
   std::uint64_t tally = 0;
-  std::int32_t honours = 0;                 // the honours' value as pairs and pungs
-  std::array<SuitCode, kSuits + 1> suit{};  // the last one gathers nothing of use (honours)
+  std::array<SuitCode, kSuits + 1> suit{};  // the last one gathers nothing (honours)
 };
+
+// The codes of playing tiles, below kTileCountSize.
+bool is_playing_code(int t) {
+  static constexpr auto kPlaying = [] {
+    std::array<bool, kTileCountSize> playing{};
+    for (int c = 0; c < kTileCountSize; ++c) playing[c] = is_playing_tile(c);
+    return playing;
+  }();
+  return static_cast<unsigned>(t) < kTileCountSize && kPlaying[t];
+}
 
 // Adds one copy of playing tile t.
 void add_tile(HandTiles& h, int t) {
-  const int c = ++h.cnt[t];
-  h.twice |= static_cast<std::uint64_t>(c >= 2) << t;
-  const CopyStep& copy = kCopySteps[std::min(c, kMaxCopySteps)][t];
+  const CodeSteps& steps = kCodeSteps[t];
+  const CopyStep& copy = steps.copy[++h.cnt[t]];
   h.tally += copy.tally;
-  h.honours += copy.honours;
-  const SuitStep& step = kSuitSteps[t];
-  h.suit[step.suit] = h.suit[step.suit] + step.one;
+  h.twice += copy.twice;
+  h.suit[steps.suit] = h.suit[steps.suit] + steps.one;
+}
+
+// Takes away one copy of playing tile t, which h holds.
+void remove_tile(HandTiles& h, int t) {
+  const CodeSteps& steps = kCodeSteps[t];
+  const CopyStep& copy = steps.copy[h.cnt[t]--];
+  h.tally -= copy.tally;
+  h.twice -= copy.twice;
+  h.suit[steps.suit] = h.suit[steps.suit] - steps.one;
 }
 
 HandTiles hand_tiles(const TileCounts& cnt) {
@@ -148,9 +166,18 @@ HandTiles hand_tiles(const TileCounts& cnt) {
   return h;
 }
 
+// Every tile of the slots (at most kHandSlots).
+HandTiles hand_tiles(const HandSlots& hand) {
+  HandTiles h;
+  for (int t : hand) {
+    if (is_playing_code(t)) add_tile(h, t);
+  }
+  return h;
+}
+
 // The value of code's shape, 0 for the empty suit.
 std::int32_t lookup(std::span<const SuitRecord> table, const SuitCode& code) {
-  return code.key > 0 ? suit_code_value(table, code) : 0;
+  return code.word != 0 ? suit_code_value(table, code) : 0;
 }
 
 // First suit tile t, lowest code first, with c[t + k] >= need[k] for every k
@@ -229,7 +256,9 @@ int four_sets_best(const HandTiles& h, int melds, std::span<const SuitRecord> ta
     value[suit] = lookup(table, h.suit[suit]);
     whole += value[suit];
   }
-  whole += h.honours;
+  // Honours form no runs: two copies are a pair, three or four a pung.
+  whole += kPairValue * tally_count(h.tally, kHonourPairs) +
+           kPungValue * tally_count(h.tally, kHonourPungs);
 
   int best = decode_split(whole, melds);
   for (std::uint64_t heads = h.twice; heads != 0; heads &= heads - 1) {
@@ -238,9 +267,9 @@ int four_sets_best(const HandTiles& h, int melds, std::span<const SuitRecord> ta
     if (is_honour(head)) {
       rest += honour_value(h.cnt[head] - 2) - honour_value(h.cnt[head]);
     } else {
-      const SuitStep& step = kSuitSteps[head];
-      const SuitCode less = h.suit[step.suit] - step.one - step.one;
-      rest += lookup(table, less) - value[step.suit];
+      const CodeSteps& steps = kCodeSteps[head];
+      const SuitCode less = h.suit[steps.suit] - steps.one - steps.one;
+      rest += lookup(table, less) - value[steps.suit];
     }
     best = std::min(best, decode_split(kPairValue + rest, melds));
   }
@@ -317,11 +346,9 @@ void compute_hand_distance(Game& g, int seat, int slot) {
   const Assets& assets = *g.assets;
   // The halving search is laid out for the complete table only.
   if (!assets.suit_table_loaded || assets.suit_pattern_table.size() != kSuitTableRecords) return;
-  HandTiles h;
   const HandSlots& hand = g.table.seat_hands[seat];
-  for (int i = 0; i < kHandSlots; ++i) {
-    if (i != slot && is_playing_tile(hand[i])) add_tile(h, hand[i]);
-  }
+  HandTiles h = hand_tiles(hand);
+  if (slot >= 0 && slot < kHandSlots && is_playing_code(hand[slot])) remove_tile(h, hand[slot]);
   const int melds = static_cast<int>(std::count_if(g.table.seat_melds[seat].begin(),
                                                    g.table.seat_melds[seat].end(),
                                                    [](MeldCode m) { return m != 0; }));

@@ -24,13 +24,7 @@ void write_le32(std::uint8_t* p, std::int32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
-// The place of a shape among the records of a complete table (ascending
-// keys: number 1 the highest digit) splits into the records before its
-// numbers 1..4, kHighPlace[high], and those with the same numbers 1..4 before
-// its numbers 5..9, kLowPlace[tiles left for 5..9][low].
 constexpr int kBase = kSuitCodeBase;
-constexpr int kHighCodes = kBase * kBase * kBase * kBase;
-constexpr int kLowCodes = kBase * kBase * kBase * kBase * kBase;
 
 constexpr int digit_sum(int code) {
   int sum = 0;
@@ -38,57 +32,44 @@ constexpr int digit_sum(int code) {
   return sum;
 }
 
-using LowPlaces = std::array<std::array<std::uint16_t, kLowCodes>, kMaxSuitTiles + 1>;
+using LowPlaces = std::array<std::array<std::uint16_t, kSuitLowCodes>, kMaxSuitTiles + 1>;
 
 constexpr LowPlaces low_places() {
   LowPlaces places{};
   for (int left = 0; left <= kMaxSuitTiles; ++left) {
     int before = 0;
-    for (int low = 0; low < kLowCodes; ++low) {
+    for (int low = 0; low < kSuitLowCodes; ++low) {
       places[left][low] = static_cast<std::uint16_t>(before);
       if (digit_sum(low) <= left) ++before;
     }
   }
   return places;
 }
-constexpr LowPlaces kLowPlace = low_places();
 
 // The shapes of numbers 5..9 with at most left tiles.
 constexpr int low_shapes(int left) {
   int n = 0;
-  for (int low = 0; low < kLowCodes; ++low) n += digit_sum(low) <= left ? 1 : 0;
+  for (int low = 0; low < kSuitLowCodes; ++low) n += digit_sum(low) <= left ? 1 : 0;
   return n;
 }
 
-constexpr std::array<std::int32_t, kHighCodes> high_places() {
+constexpr std::array<std::int32_t, kSuitHighCodes> high_places() {
   std::array<int, kMaxSuitTiles + 1> shapes{};
   for (int left = 0; left <= kMaxSuitTiles; ++left) shapes[left] = low_shapes(left);
-  std::array<std::int32_t, kHighCodes> places{};
+  std::array<std::int32_t, kSuitHighCodes> places{};
   std::int32_t before = 0;
-  for (int high = 0; high < kHighCodes; ++high) {
+  for (int high = 0; high < kSuitHighCodes; ++high) {
     places[high] = before;
     const int tiles = digit_sum(high);
     if (tiles <= kMaxSuitTiles) before += shapes[kMaxSuitTiles - tiles];
   }
   return places;
 }
-constexpr std::array<std::int32_t, kHighCodes> kHighPlace = high_places();
 
 }  // namespace
 
-std::int32_t suit_code_value(std::span<const SuitRecord> table, const SuitCode& code) {
-  // In a table of this size the search's path to a record depends on the
-  // record's index alone. A code of counts beyond four may lie outside the
-  // place tables: the search answers for it, as for any key not at its place.
-  if (code.high >= 0 && code.high < kHighCodes && code.low >= 0 && code.low < kLowCodes &&
-      code.high_tiles >= 0 && code.high_tiles <= kMaxSuitTiles &&
-      table.size() == kSuitTableRecords) {
-    const auto place = static_cast<std::size_t>(
-        kHighPlace[code.high] + kLowPlace[kMaxSuitTiles - code.high_tiles][code.low]);
-    if (place < kSuitTableRecords && table[place].key == code.key) return table[place].value;
-  }
-  return suit_table_value(table, code.key);
-}
+constexpr std::array<std::int32_t, kSuitHighCodes> kSuitHighPlace = high_places();
+constexpr LowPlaces kSuitLowPlace = low_places();
 
 std::int32_t suit_table_value(std::span<const SuitRecord> table, std::int32_t key) {
   const int last = static_cast<int>(table.size()) - 1;

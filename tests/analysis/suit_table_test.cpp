@@ -197,6 +197,16 @@ TEST(SuitTableSearch, ReadingAShapeAtItsPlaceGivesTheSearchsValue) {
     shapes.push_back(odd);
   }
 
+  // Each shape's place is its record's index in the table.
+  const auto& t = table();
+  for (size_t i = 0; i < t.size(); ++i) {
+    const SuitCode code = suit_code(shapes[i]);
+    ASSERT_EQ(code.key(), t[i].key);
+    ASSERT_EQ(kSuitHighPlace[code.high()] + kSuitLowPlace[14 - code.high_tiles()][code.low()],
+              static_cast<std::int32_t>(i))
+        << "key " << t[i].key;
+  }
+
   std::vector<SuitRecord> numbered = table();
   for (size_t i = 0; i < numbered.size(); ++i) numbered[i].value = static_cast<std::int32_t>(i);
   std::vector<SuitRecord> doubled = numbered;  // every key but 0 misses
@@ -224,8 +234,20 @@ TEST(SuitCodes, AddAndSubtractLikeTheirCounts) {
   for (int n = 0; n < kSuitNumbers; ++n) sum[n] = a[n] + b[n];
   EXPECT_EQ(suit_code(a) + suit_code(b), suit_code(sum));
   EXPECT_EQ(suit_code(sum) - suit_code(b), suit_code(a));
-  EXPECT_EQ(suit_code(sum).key, suit_key(sum));
+  EXPECT_EQ(suit_code(sum).key(), suit_key(sum));
   EXPECT_EQ(suit_code(sum) - suit_code_of_number(5, 2), suit_code(shape_of("111123456789")));
+  // Number 1 twice is 2 x 5^3 in the high half, number 5 twice 2 x 5^4 in
+  // the low one.
+  const SuitCode b_code = suit_code(b);
+  EXPECT_EQ(b_code.key(), 200020000);
+  EXPECT_EQ(b_code.high(), 250);
+  EXPECT_EQ(b_code.low(), 1250);
+  EXPECT_EQ(b_code.high_tiles(), 2);
+  // Fourteen tiles of one number fit every field.
+  const SuitCode many = suit_code_of_number(9, 14);
+  EXPECT_EQ(many.key(), 14);
+  EXPECT_EQ(many.low(), 14);
+  EXPECT_EQ((many - suit_code_of_number(9, 13)), suit_code(shape_of("9")));
 }
 
 // Damages to the file image that must make the table count as missing.
