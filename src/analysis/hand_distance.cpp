@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/suit_table.h"
@@ -314,6 +315,27 @@ int honours_and_knitted_from(const HandTiles& h, int melds) {
   return std::max(kSpecialCeiling - tally_count(h.tally, kHonoursHeld) - most, -1);
 }
 
+std::array<int, kDistanceForms> all_forms(const HandTiles& h, int melds,
+                                          std::span<const SuitRecord> table) {
+  return {standard_best(h, melds, table), seven_pairs_from(h, melds),
+          thirteen_orphans_from(h, melds), honours_and_knitted_from(h, melds)};
+}
+
+// The table the distances are read through, or nothing when it is not the
+// complete one (the halving search is laid out for that one only).
+const std::vector<SuitRecord>* complete_table(const Game& g) {
+  const Assets& assets = *g.assets;
+  if (!assets.suit_table_loaded || assets.suit_pattern_table.size() != kSuitTableRecords) {
+    return nullptr;
+  }
+  return &assets.suit_pattern_table;
+}
+
+int declared_melds(const Game& g, int seat) {
+  const auto& melds = g.table.seat_melds[seat];
+  return static_cast<int>(std::count_if(melds.begin(), melds.end(), [](MeldCode m) { return m != 0; }));
+}
+
 }  // namespace
 
 int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
@@ -343,19 +365,45 @@ int honours_and_knitted_distance(const TileCounts& cnt, int melds) {
 void compute_hand_distance(Game& g, int seat, int slot) {
   auto& out = g.analysis.hand_distance;
   out[kDistanceStandard] = kStandardCeiling;
-  const Assets& assets = *g.assets;
-  // The halving search is laid out for the complete table only.
-  if (!assets.suit_table_loaded || assets.suit_pattern_table.size() != kSuitTableRecords) return;
+  const std::vector<SuitRecord>* table = complete_table(g);
+  if (table == nullptr) return;
   const HandSlots& hand = g.table.seat_hands[seat];
   HandTiles h = hand_tiles(hand);
   if (slot >= 0 && slot < kHandSlots && is_playing_code(hand[slot])) remove_tile(h, hand[slot]);
-  const int melds = static_cast<int>(std::count_if(g.table.seat_melds[seat].begin(),
-                                                   g.table.seat_melds[seat].end(),
-                                                   [](MeldCode m) { return m != 0; }));
-  out[kDistanceStandard] = standard_best(h, melds, assets.suit_pattern_table);
-  out[kDistanceSevenPairs] = seven_pairs_from(h, melds);
-  out[kDistanceThirteenOrphans] = thirteen_orphans_from(h, melds);
-  out[kDistanceHonoursAndKnitted] = honours_and_knitted_from(h, melds);
+  out = all_forms(h, declared_melds(g, seat), *table);
+}
+
+// The hand is gathered once and each slot's tile taken from a copy; slots
+// holding the same code, and slots holding no concealed tile, share one
+// answer.
+bool compute_slot_distances(const Game& g, int seat, SlotDistances& out) {
+  const std::vector<SuitRecord>* table = complete_table(g);
+  if (table == nullptr) return false;
+  const HandSlots& hand = g.table.seat_hands[seat];
+  const int melds = declared_melds(g, seat);
+  const HandTiles whole = hand_tiles(hand);
+  std::array<int, kDistanceForms> nothing_thrown{};
+  bool nothing_thrown_known = false;
+  std::array<std::int8_t, kTileCountSize> done_at;  // the slot that answered for a code
+  done_at.fill(-1);
+  for (int i = 0; i < kHandSlots; ++i) {
+    const int t = hand[i];
+    std::array<int, kDistanceForms> d;
+    if (!is_playing_code(t)) {
+      if (!nothing_thrown_known) nothing_thrown = all_forms(whole, melds, *table);
+      nothing_thrown_known = true;
+      d = nothing_thrown;
+    } else if (done_at[t] >= 0) {
+      for (int f = 0; f < kDistanceForms; ++f) d[f] = out[f][done_at[t]];
+    } else {
+      HandTiles h = whole;
+      remove_tile(h, t);
+      d = all_forms(h, melds, *table);
+      done_at[t] = static_cast<std::int8_t>(i);
+    }
+    for (int f = 0; f < kDistanceForms; ++f) out[f][i] = d[f];
+  }
+  return true;
 }
 
 }  // namespace kokuhyo

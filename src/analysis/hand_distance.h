@@ -5,12 +5,15 @@
 // standard form, 6 for seven pairs, 13 for the two other special forms.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "core/assets.h"
 #include "core/types.h"
 
 namespace kokuhyo {
+
+struct Game;
 
 // The forms of hand_distance, slot_distance and best_distance.
 enum DistanceForm : int {
@@ -20,6 +23,15 @@ enum DistanceForm : int {
   kDistanceHonoursAndKnitted = 3,
   kDistanceForms = 4,
 };
+
+// Form x slot, as DecisionRecord's slot_distance.
+using SlotDistances = std::array<std::array<int, kHandSlots>, kDistanceForms>;
+
+// out[f][i] := hand_distance[f] of compute_hand_distance(g, seat, i) for
+// every slot i, without touching hand_distance. False, with nothing written,
+// when the complete table is missing (compute_hand_distance then computes
+// only the standard form).
+bool compute_slot_distances(const Game& g, int seat, SlotDistances& out);
 
 // Standard form, the knitted straight included (with at most one meld).
 // table is the complete single-suit table.
