@@ -26,18 +26,43 @@ constexpr int kKnittedTiles = 9;  // the suit tiles of a knitted_layouts row
 constexpr std::int32_t kPairValue = pack_split({.pairs = 1});
 constexpr std::int32_t kPungValue = pack_split({.pungs = 1});
 
+// The digit sums a split's value gives, read from small tables: the sets
+// (pungs and chows) by the value's digits from the thousands up, the pairs
+// and partial groups by its last three digits.
+constexpr int kDigitTable = 1000;
+
+struct LowDigits {
+  std::int8_t pairs = 0;
+  std::int8_t partials = 0;
+};
+
+constexpr std::array<std::int8_t, kDigitTable> kSetDigits = [] {
+  std::array<std::int8_t, kDigitTable> sets{};
+  for (int high = 0; high < kDigitTable; ++high) sets[high] = static_cast<std::int8_t>(high / 10 + high % 10);
+  return sets;
+}();
+
+constexpr std::array<LowDigits, kDigitTable> kLowDigits = [] {
+  std::array<LowDigits, kDigitTable> low{};
+  for (int v = 0; v < kDigitTable; ++v) {
+    low[v] = {static_cast<std::int8_t>(v / 100), static_cast<std::int8_t>(v / 10 % 10 + v % 10)};
+  }
+  return low;
+}();
+
 // The distance of a split of the whole hand (the digit sum of its suits'
 // values) next to melds declared melds. At most four blocks take sets and
 // partial groups, and a fifth only a pair, the head. The value is a sum of
-// table values and pairs, never negative, which lets the digits be read in
-// unsigned arithmetic.
+// table values and pairs, never negative.
 int decode_split(std::int32_t value, int melds) {
   const auto v = static_cast<std::uint32_t>(value);
-  const auto digit = [v](std::uint32_t place) { return static_cast<int>(v / place % 10); };
-  const int sets = static_cast<int>(v / 10000) + digit(1000);
+  const std::uint32_t high = v / kDigitTable;
+  const LowDigits low = kLowDigits[v - high * kDigitTable];
+  // Three suits' values and the honours stay far below a million.
+  const int sets = high < kDigitTable ? kSetDigits[high] : static_cast<int>(high / 10 + high % 10);
   const int blocks = melds + sets;
-  const int partials = std::max(0, std::min(digit(10) + digit(1), 4 - blocks));
-  const int pairs = std::max(0, std::min(digit(100), 5 - blocks - partials));
+  const int partials = std::max(0, std::min<int>(low.partials, 4 - blocks));
+  const int pairs = std::max(0, std::min<int>(low.pairs, 5 - blocks - partials));
   return kStandardCeiling - 2 * melds - 2 * sets - partials - pairs;
 }
 
