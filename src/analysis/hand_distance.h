@@ -1,7 +1,7 @@
 // The distance from ready of a set of concealed tiles, form by form, on the
 // scale of compute_hand_distance: 0 ready, -1 complete, n tiles from ready.
-// cnt counts the concealed tiles by code (1..37); melds is the number of
-// declared melds. Each form's count starts from its own ceiling: 8 for the
+// cnt counts the concealed tiles by code (1..37), at most 14 of them as in a
+// hand; melds is the number of declared melds. Each form's count starts from its own ceiling: 8 for the
 // standard form, 6 for seven pairs, 13 for the two other special forms.
 #pragma once
 
