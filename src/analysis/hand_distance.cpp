@@ -302,8 +302,20 @@ int four_sets_best(const HandTiles& h, int melds, std::span<const SuitRecord> ta
   return best;
 }
 
+// The most straight tiles one knitted_layouts row has held.
+int most_knitted_held(const HandTiles& h) {
+  int most = 0;
+  for (int r = 0; r < static_cast<int>(knitted_layouts.size()); ++r) {
+    most = std::max(most, tally_count(h.tally, r));
+  }
+  return most;
+}
+
 int knitted_straight_best(const HandTiles& h, int melds, int ceiling) {
   int best = ceiling;
+  // A row too short to go below the best so far is not worth walking; most
+  // often none is.
+  if (kKnittedCeiling - most_knitted_held(h) - kMostKnittedGain >= best) return best;
   for (size_t r = 0; r < knitted_layouts.size(); ++r) {
     const int held = tally_count(h.tally, static_cast<int>(r));
     // A row too short to go below the best so far is not worth walking.
@@ -333,11 +345,7 @@ int thirteen_orphans_from(const HandTiles& h, int melds) {
 
 int honours_and_knitted_from(const HandTiles& h, int melds) {
   if (melds > 0) return kSpecialCeiling;
-  int most = 0;
-  for (int r = 0; r < static_cast<int>(knitted_layouts.size()); ++r) {
-    most = std::max(most, tally_count(h.tally, r));
-  }
-  return std::max(kSpecialCeiling - tally_count(h.tally, kHonoursHeld) - most, -1);
+  return std::max(kSpecialCeiling - tally_count(h.tally, kHonoursHeld) - most_knitted_held(h), -1);
 }
 
 std::array<int, kDistanceForms> all_forms(const HandTiles& h, int melds,
