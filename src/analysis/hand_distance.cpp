@@ -147,9 +147,12 @@ constexpr std::array<CodeSteps, kTileCountSize> all_code_steps() {
 }
 constexpr std::array<CodeSteps, kTileCountSize> kCodeSteps = all_code_steps();
 
+// Counts by code of a hand's at most 14 tiles, small to clear and copy.
+using HandCounts = std::array<std::uint8_t, kTileCountSize>;
+
 // What the forms read of a hand, gathered tile by tile.
 struct HandTiles {
-  TileCounts cnt{};
+  HandCounts cnt{};
   std::uint64_t twice = 0;  // bit t: code t held at least twice
   std::uint64_t tally = 0;
   std::array<SuitCode, kSuits + 1> suit{};  // the last one gathers nothing (honours)
@@ -209,7 +212,7 @@ std::int32_t lookup(std::span<const SuitRecord> table, const SuitCode& code) {
 // First suit tile t, lowest code first, with c[t + k] >= need[k] for every k
 // and the whole run inside t's suit; 0 when there is none.
 template <size_t N>
-int find_run(const TileCounts& c, const std::array<int, N>& need) {
+int find_run(const HandCounts& c, const std::array<int, N>& need) {
   for (int suit = 0; suit < kSuits; ++suit) {
     for (int t = suit * 10 + 1; t + static_cast<int>(N) - 1 <= suit * 10 + kSuitNumbers; ++t) {
       bool fits = true;
@@ -222,18 +225,18 @@ int find_run(const TileCounts& c, const std::array<int, N>& need) {
 
 // Takes the run need found at t out of c; false when there is none.
 template <size_t N>
-bool take_run(TileCounts& c, const std::array<int, N>& need) {
+bool take_run(HandCounts& c, const std::array<int, N>& need) {
   const int t = find_run(c, need);
   if (t == 0) return false;
-  for (size_t k = 0; k < N; ++k) c[t + k] -= need[k];
+  for (size_t k = 0; k < N; ++k) c[t + k] = static_cast<std::uint8_t>(c[t + k] - need[k]);
   return true;
 }
 
 // Takes copies of the first code 1..37 held at least that often.
-bool take_copies(TileCounts& c, int copies) {
+bool take_copies(HandCounts& c, int copies) {
   for (int t = 1; t <= kLastHonour; ++t) {
     if (c[t] >= copies) {
-      c[t] -= copies;
+      c[t] = static_cast<std::uint8_t>(c[t] - copies);
       return true;
     }
   }
@@ -250,7 +253,7 @@ constexpr int kMostKnittedGain = 3;
 
 // One knitted_layouts row: the straight's tiles taken first, then greedily a
 // group and a pair from what is left.
-int knitted_row_distance(TileCounts c, const std::array<int, 16>& row, int held, int melds) {
+int knitted_row_distance(HandCounts c, const std::array<int, 16>& row, int held, int melds) {
   int d = kKnittedCeiling - held;
   for (int k = 0; k < kKnittedTiles; ++k) {
     if (c[row[k]] > 0) --c[row[k]];
@@ -318,7 +321,6 @@ int knitted_straight_best(const HandTiles& h, int melds, int ceiling) {
   if (kKnittedCeiling - most_knitted_held(h) - kMostKnittedGain >= best) return best;
   for (size_t r = 0; r < knitted_layouts.size(); ++r) {
     const int held = tally_count(h.tally, static_cast<int>(r));
-    // A row too short to go below the best so far is not worth walking.
     if (kKnittedCeiling - held - kMostKnittedGain >= best) continue;
     best = std::min(best, knitted_row_distance(h.cnt, knitted_layouts[r], held, melds));
   }
