@@ -197,6 +197,9 @@ int run_play(const std::vector<std::string>& args) {
         const Stopwatch frame_watch;
         h.frames(1);
         if (timing && in_hand_scene(frame_scene)) worst.offer_frame(frame_watch, frame_scene);
+        // Nothing here plays the sounds: left to pile up over a long run, the
+        // list's growth would land in some frame's time.
+        h.clear_sounds();
         ++frames;
         ++match_frames;
         const int scene = g.shell.scene_id;
