@@ -1,5 +1,6 @@
 #include "analysis/group_search.h"
 
+#include "analysis/tile_lookup.h"
 #include "core/types.h"
 
 namespace kokuhyo {
@@ -25,32 +26,33 @@ GroupSearch::GroupSearch(const HandSlots& sorted_values) {
 }
 
 // Each taker removes one group whose lowest tile is value i and gives its
-// code, or changes nothing and gives -1; put_back undoes a taker.
+// code, or changes nothing and gives -1; put_back undoes a taker. Marks and
+// tiles come by table (values are slot values, below kSlotValues).
 int GroupSearch::take_pung_group(Copies& c, int i) const {
-  const int mark = value_[i] / 100;
-  if (c.left[i] < 3 || mark == kMeldChow) return -1;
+  const SlotFacts& f = kSlotFacts[value_[i]];
+  if (c.left[i] < 3 || f.mark == kMeldChow) return -1;
   c.left[i] -= 3;
   constexpr std::array<int, 5> kind_by_mark = {kGroupConcealedPung, 0, kGroupMeldedPung,
                                                kGroupConcealedKong, kGroupMeldedKong};
-  return kind_by_mark[mark] * 100 + value_[i] % 100;
+  return kind_by_mark[f.mark] * 100 + f.code;
 }
 
 int GroupSearch::take_chow_group(Copies& c, int i) const {
-  const int mark = value_[i] / 100;
-  if (value_[i] % 100 >= 30 || mark > kMeldChow) return -1;
+  const SlotFacts& f = kSlotFacts[value_[i]];
+  if (f.code >= 30 || f.mark > kMeldChow) return -1;
   const int j = plus_one_[i];
   const int k = plus_two_[i];
   if (j < 0 || k < 0 || c.left[j] == 0 || c.left[k] == 0) return -1;
   --c.left[i];
   --c.left[j];
   --c.left[k];
-  return (mark == 0 ? kGroupConcealedChow : kGroupMeldedChow) * 100 + value_[i] % 100;
+  return (f.mark == 0 ? kGroupConcealedChow : kGroupMeldedChow) * 100 + f.code;
 }
 
 int GroupSearch::take_pair_group(Copies& c, int i) const {
   if (c.left[i] < 2) return -1;
   c.left[i] -= 2;
-  return value_[i] % 100;
+  return kSlotFacts[value_[i]].code;
 }
 
 inline int GroupSearch::take_scoring_group(Copies& c, int i, GroupTest test) const {

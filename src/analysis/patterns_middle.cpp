@@ -3,6 +3,7 @@
 
 #include "analysis/pattern_blocks.h"
 #include "analysis/tile_tables.h"
+#include "analysis/small_sort.h"
 
 namespace kokuhyo {
 
@@ -162,7 +163,7 @@ bool same_number_in_three_suits(const std::array<int, kScoringGroups>& sorted, i
 void mixed_triple_chow(ScoringPass& p) {
   std::array<int, kScoringGroups> sorted = p.groups.chows;
   std::fill(sorted.begin() + p.groups.chow_count, sorted.end(), 99);  // past every chow
-  std::sort(sorted.begin(), sorted.end());
+  sort_small(sorted);
   if (same_number_in_three_suits(sorted, p.groups.chow_count)) {
     p.flag(pattern::mixed_triple_chow);
     p.clear(pattern::mixed_double_chow);

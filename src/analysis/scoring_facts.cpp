@@ -4,6 +4,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/tile_lookup.h"
+#include "analysis/small_sort.h"
 
 namespace kokuhyo {
 
@@ -132,7 +133,7 @@ GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups, int w
   }
   f.pung_completed_by_discard &= !chow_takes_winning_tile;
   std::fill(f.suited_pungs.begin() + f.suited_pung_count, f.suited_pungs.end(), 99);
-  std::sort(f.suited_pungs.begin(), f.suited_pungs.end());
+  sort_small(f.suited_pungs);
   std::fill(f.suited_pungs.begin() + f.suited_pung_count, f.suited_pungs.end(), 0);
   return f;
 }

@@ -43,8 +43,11 @@ void count_visible_tiles(Game& g, int seat) {
       tally[tile + 2] += kShownAbove[type];
     }
   }
+  // A straight widening copy; then the four entries below 38 that are no
+  // tile are cleared.
   TileCounts& visible = g.analysis.visible_tile_count;
-  for (int c = 0; c < kTileCountSize; ++c) visible[c] = kTileFacts[c].playing ? tally[c] : 0;
+  for (int c = 0; c < kTileCountSize; ++c) visible[c] = tally[c];
+  for (int c = 0; c < kTileCountSize; c += 10) visible[c] = 0;
   TileCounts& known = g.analysis.known_tile_count;
   known = visible;
   if (seat < 0 || seat >= kSeats) return;
