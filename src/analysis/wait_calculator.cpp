@@ -45,6 +45,7 @@ struct Thirteen {
   // and those of declared melds by MeldType (1..4).
   std::array<std::array<SuitCounts, 4>, 5> segment{};
   std::array<std::array<int, 4>, 5> segment_tiles{};
+  int segments_held = 0;  // bit 4 x mark + suit for each segment holding a tile
 };
 
 // Reads the 13 slots other than skip_slot. False when one of them holds no
@@ -71,6 +72,7 @@ bool read_thirteen(const AnalysisState& a, Thirteen& t) {
     }
     t.segment[mark][f.suit][f.number] += 1;
     t.segment_tiles[mark][f.suit] += 1;
+    t.segments_held |= 1 << (4 * mark + f.suit);
   }
   return true;
 }
@@ -98,8 +100,8 @@ struct SegmentStatus {
 
 SegmentStatus segment_status(const SuitCounts& counts, int tiles, SetRule rule) {
   switch (tiles % 3) {
-    case 0: return {tiles > 0 && !splits_into_sets(counts, rule), false};
-    case 2: return {!splits_into_sets_and_pair(counts, rule), true};
+    case 0: return {tiles > 0 && !splits_into_sets(counts, rule, 0, number_span(counts)), false};
+    case 2: return {!splits_into_sets_and_pair(counts, rule, 0, number_span(counts)), true};
     default: return {true, false};
   }
 }
@@ -113,15 +115,15 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
   int bad = 0;
   int pairs = 0;
   std::array<SegmentStatus, 4> concealed{};
-  for (int mark = 0; mark <= kMeldMeldedKong; ++mark) {
-    for (int suit = 0; suit < 4; ++suit) {
-      const int n = t.segment_tiles[mark][suit];
-      if (n == 0) continue;
-      const SegmentStatus s = segment_status(t.segment[mark][suit], n, set_rule(mark, suit));
-      bad += s.bad;
-      pairs += s.pair;
-      if (mark == 0) concealed[suit] = s;
-    }
+  for (int m = t.segments_held; m != 0; m &= m - 1) {
+    const int segment = std::countr_zero(static_cast<unsigned>(m));
+    const int mark = segment / 4;
+    const int suit = segment % 4;
+    const SegmentStatus s =
+        segment_status(t.segment[mark][suit], t.segment_tiles[mark][suit], set_rule(mark, suit));
+    bad += s.bad;
+    pairs += s.pair;
+    if (mark == 0) concealed[suit] = s;
   }
   for (int suit = 0; suit < 4; ++suit) {
     if (bad - concealed[suit].bad > 0) continue;
@@ -134,24 +136,31 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
     int near = 0;    // bit k: a number k of the suit that a set could take
     int paired = 0;  // bit k: two or more of number k held
     int weighted = 0;
+    NumberSpan span{10, 0};
     for (int k = 1; k <= 9; ++k) {
       if (held[k] == 0) continue;
       near |= suit == 3 ? 1 << k : (0b11111 << k) >> 2;
       if (held[k] >= 2) paired |= 1 << k;
       weighted += k * held[k];
+      if (span.lo > k) span.lo = k;
+      span.hi = k;
     }
+    near &= suit == 3 ? 0b11111110 : 0b1111111110;  // the numbers 1..7 or 1..9
     constexpr std::array<int, 3> kNumbersByResidue = {0b1001001000, 0b0010010010, 0b0100100100};
     const SetRule rule = set_rule(0, suit);
-    for (int k = 1; k <= (suit == 3 ? 7 : 9); ++k) {
+    for (; near != 0; near &= near - 1) {
+      const int k = std::countr_zero(static_cast<unsigned>(near));
       const int c = 10 * suit + k;
-      if (!(near >> k & 1) || t.held[c] >= 4) continue;
+      if (t.held[c] >= 4) continue;
       bool complete = false;
       if (n % 3 == 0) {
-        complete = (weighted + k) % 3 == 0 && splits_into_sets(held, rule, k);
+        complete = (weighted + k) % 3 == 0 && splits_into_sets(held, rule, k, span);
       } else {
+        // The pair's possible numbers: held twice (the candidate counted)
+        // and of the residue the sets leave.
         const int pairs_here = (paired | (held[k] >= 1 ? 1 << k : 0)) &
                                kNumbersByResidue[(2 * (weighted + k)) % 3];
-        complete = pairs_here != 0 && splits_into_sets_and_pair(held, rule, k);
+        complete = pairs_here != 0 && splits_into_sets_and_pair_among(held, rule, k, span, pairs_here);
       }
       if (complete) add_wait(a, c);
     }
