@@ -1,6 +1,5 @@
-// Insertion sort for the scorer's short arrays (a hand's 14 slots, a split's
-// five groups): cheaper than std::sort at these sizes, and the hands come
-// mostly sorted already.
+// Insertion sort for the scorer's arrays of a split's five groups: cheaper
+// than std::sort at this size.
 #pragma once
 
 #include <array>
