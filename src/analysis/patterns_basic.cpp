@@ -26,6 +26,7 @@ bool is_concealed_chow(const GroupFacts& g, int i) { return g.kind[i] == kGroupC
 }  // namespace
 
 void pure_double_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   int counted = 0;
@@ -34,6 +35,7 @@ void pure_double_chow(ScoringPass& p) {
 }
 
 void mixed_double_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   int counted = 0;
@@ -47,6 +49,7 @@ void mixed_double_chow(ScoringPass& p) {
 }
 
 void two_terminal_chows(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   int n = 0;
@@ -74,6 +77,7 @@ void pung_of_terminals_or_honours(ScoringPass& p) {
 }
 
 void short_straight(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   std::array<bool, kScoringGroups> paired{};
@@ -170,6 +174,7 @@ void prevalent_wind(ScoringPass& p) { wind_pung(p, pattern::prevalent_wind, p.ha
 void seat_wind(ScoringPass& p) { wind_pung(p, pattern::seat_wind, p.hand.seat_wind); }
 
 void double_pung(ScoringPass& p) {
+  if (p.groups.suited_pung_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   int n = 0;

@@ -87,6 +87,7 @@ void two_dragon_pungs(ScoringPass& p) {
 }
 
 void mixed_shifted_chows(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   if (form_is(p, kFormStandard) && in_three_suits(p.groups.chow_start_mask, 5, 1)) {
     p.flag(pattern::mixed_shifted_chows);
   }
@@ -161,6 +162,7 @@ bool same_number_in_three_suits(const std::array<int, kScoringGroups>& sorted, i
 }  // namespace
 
 void mixed_triple_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   std::array<int, kScoringGroups> sorted = p.groups.chows;
   std::fill(sorted.begin() + p.groups.chow_count, sorted.end(), 99);  // past every chow
   sort_small(sorted);
@@ -171,12 +173,14 @@ void mixed_triple_chow(ScoringPass& p) {
 }
 
 void mixed_shifted_pungs(ScoringPass& p) {
+  if (p.groups.suited_pung_count < 3) return;  // too few groups for the pattern
   if (form_is(p, kFormStandard) && in_three_suits(p.groups.pung_number_mask, 7, 1)) {
     p.flag(pattern::mixed_shifted_pungs);
   }
 }
 
 void mixed_straight(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   if (form_is(p, kFormStandard) && in_three_suits(p.groups.chow_start_mask, 1, 3)) {
     p.flag(pattern::mixed_straight);
   }
