@@ -44,23 +44,32 @@ HandFacts read_hand_facts(Game& g, VisibleCounts counts) {
   h.seat_wind = a.scored_seat_wind;
   h.round_wind = a.scored_round_wind;
   h.wait_count = a.scored_wait_count;
-  h.all_suited = true;
+  // Tallied in locals (the compiler keeps them in registers), the masks
+  // derived from the codes held afterwards.
   std::array<std::int8_t, 64> code_count{};
+  std::uint64_t code_mask = 0;
+  std::uint64_t fours = 0;  // codes the hand holds four times
+  std::array<int, 4> suit_tiles{};
   for (int i = 0; i < kHandSlots; ++i) {
     const int v = a.winning_hand[i];
     const SlotFacts& f = kSlotFacts[static_cast<unsigned>(v) < kSlotValues ? v : 0];
     const int code = f.code & 63;
     h.code[i] = static_cast<std::int8_t>(code);
-    ++code_count[code];
-    h.code_mask |= code_bit(code);
-    ++h.suit_tiles[std::min<int>(f.suit, 3)];
-    const bool suited = code < 30;
-    h.number_mask |= static_cast<int>(suited) << f.number;
-    h.all_suited &= suited;
+    if (++code_count[code] == 4) fours |= code_bit(code);
+    code_mask |= code_bit(code);
+    ++suit_tiles[std::min<int>(f.suit, 3)];
   }
-  for (int i = 0; i < kHandSlots; ++i) {
-    const int c = h.code[i];
-    h.hog_positions += (a.winning_hand[i] < 300) & (c > 0) & (code_count[c] == 4);
+  h.code_mask = code_mask;
+  h.suit_tiles = suit_tiles;
+  // Bit n for each number n of a code below 30, and whether all are.
+  const std::uint64_t suited = code_mask & ((std::uint64_t{1} << 30) - 1);
+  h.number_mask = static_cast<int>((suited | suited >> 10 | suited >> 20) & 0x3ff);
+  h.all_suited = (code_mask >> 30) == 0;
+  fours &= ~code_bit(0);
+  if (fours != 0) {  // rare: most hands hold no kind four times
+    for (int i = 0; i < kHandSlots; ++i) {
+      h.hog_positions += (a.winning_hand[i] < 300) & static_cast<int>(fours >> h.code[i] & 1);
+    }
   }
   const int seat = std::clamp(a.scored_seat, 0, kSeats - 1);
   h.robbing_kong = t.robbing_kong == 1;

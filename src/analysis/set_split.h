@@ -63,12 +63,15 @@ namespace detail {
 // and the pair included: below it nothing starts, and past it no chow can
 // still be pending.
 inline bool take_sets(const SuitCounts& c, SetRule rule, int plus, int pair_at, NumberSpan span) {
+  SuitCounts counts = c;  // index 0 takes a plus or pair_at of 0
+  counts[plus] = static_cast<std::int8_t>(counts[plus] + 1);
+  counts[pair_at] = static_cast<std::int8_t>(counts[pair_at] - 2);
   int from_one_below = 0;  // chows started at n - 1, still needing n
   int from_two_below = 0;  // chows started at n - 2, still needing n
   for (int n = span.lo; n <= span.hi; ++n) {
-    const int left = c[n] + (n == plus) - 2 * (n == pair_at) - from_one_below - from_two_below;
+    const int left = counts[n] - from_one_below - from_two_below;
     if (left < 0) return false;
-    const int chows = rule.pungs ? left % 3 : left;
+    const int chows = rule.pungs ? static_cast<int>(static_cast<unsigned>(left) % 3u) : left;
     if (chows > 0 && !rule.chows) return false;
     from_two_below = from_one_below;
     from_one_below = chows;

@@ -45,6 +45,7 @@ struct Thirteen {
   // and those of declared melds by MeldType (1..4).
   std::array<std::array<SuitCounts, 4>, 5> segment{};
   std::array<std::array<int, 4>, 5> segment_tiles{};
+  std::array<std::array<int, 4>, 5> segment_numbers{};  // bit n for each number held
   int segments_held = 0;  // bit 4 x mark + suit for each segment holding a tile
 };
 
@@ -72,6 +73,7 @@ bool read_thirteen(const AnalysisState& a, Thirteen& t) {
     }
     t.segment[mark][f.suit][f.number] += 1;
     t.segment_tiles[mark][f.suit] += 1;
+    t.segment_numbers[mark][f.suit] |= 1 << f.number;
     t.segments_held |= 1 << (4 * mark + f.suit);
   }
   return true;
@@ -98,10 +100,15 @@ struct SegmentStatus {
   bool pair = false;  // splits into sets and the pair
 };
 
-SegmentStatus segment_status(const SuitCounts& counts, int tiles, SetRule rule) {
+// The numbers lo..hi of a segment's number bits (not empty).
+NumberSpan span_of_numbers(int numbers) {
+  return {std::countr_zero(static_cast<unsigned>(numbers)), 31 - std::countl_zero(static_cast<unsigned>(numbers))};
+}
+
+SegmentStatus segment_status(const SuitCounts& counts, int tiles, int numbers, SetRule rule) {
   switch (tiles % 3) {
-    case 0: return {tiles > 0 && !splits_into_sets(counts, rule, 0, number_span(counts)), false};
-    case 2: return {!splits_into_sets_and_pair(counts, rule, 0, number_span(counts)), true};
+    case 0: return {tiles > 0 && !splits_into_sets(counts, rule, 0, span_of_numbers(numbers)), false};
+    case 2: return {!splits_into_sets_and_pair(counts, rule, 0, span_of_numbers(numbers)), true};
     default: return {true, false};
   }
 }
@@ -120,7 +127,8 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
     const int mark = segment / 4;
     const int suit = segment % 4;
     const SegmentStatus s =
-        segment_status(t.segment[mark][suit], t.segment_tiles[mark][suit], set_rule(mark, suit));
+        segment_status(t.segment[mark][suit], t.segment_tiles[mark][suit], t.segment_numbers[mark][suit],
+                       set_rule(mark, suit));
     bad += s.bad;
     pairs += s.pair;
     if (mark == 0) concealed[suit] = s;
@@ -133,19 +141,19 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
     const SuitCounts& held = t.segment[0][suit];
     // Every set's numbers add up to a multiple of 3 and a pair's to 2p, which
     // rules out most candidates before any split is tried.
-    int near = 0;    // bit k: a number k of the suit that a set could take
+    const int numbers = t.segment_numbers[0][suit];
+    if (numbers == 0) continue;  // no concealed tile of the suit for a set to join
+    const NumberSpan span = span_of_numbers(numbers);
+    // bit k: a number k of the suit that a set could take (1..7 or 1..9)
+    int near = suit == 3 ? numbers : numbers | numbers << 1 | numbers << 2 | numbers >> 1 | numbers >> 2;
+    near &= suit == 3 ? 0b11111110 : 0b1111111110;
     int paired = 0;  // bit k: two or more of number k held
     int weighted = 0;
-    NumberSpan span{10, 0};
-    for (int k = 1; k <= 9; ++k) {
-      if (held[k] == 0) continue;
-      near |= suit == 3 ? 1 << k : (0b11111 << k) >> 2;
+    for (int m = numbers; m != 0; m &= m - 1) {
+      const int k = std::countr_zero(static_cast<unsigned>(m));
       if (held[k] >= 2) paired |= 1 << k;
       weighted += k * held[k];
-      if (span.lo > k) span.lo = k;
-      span.hi = k;
     }
-    near &= suit == 3 ? 0b11111110 : 0b1111111110;  // the numbers 1..7 or 1..9
     constexpr std::array<int, 3> kNumbersByResidue = {0b1001001000, 0b0010010010, 0b0100100100};
     const SetRule rule = set_rule(0, suit);
     for (; near != 0; near &= near - 1) {
