@@ -6,6 +6,7 @@
 namespace kokuhyo {
 
 GroupSearch::GroupSearch(const HandSlots& sorted_values) {
+  value_.fill(-1);
   for (int v : sorted_values) {
     if (distinct_ > 0 && value_[distinct_ - 1] == v) {
       ++copies_.left[distinct_ - 1];
@@ -14,14 +15,6 @@ GroupSearch::GroupSearch(const HandSlots& sorted_values) {
       copies_.left[distinct_] = 1;
       ++distinct_;
     }
-  }
-  // The values are distinct and ascending, so value + 1 can only be the
-  // next one and value + 2 the next or the one after.
-  for (int i = 0; i < distinct_; ++i) {
-    const int next = i + 1 < distinct_ ? value_[i + 1] : -1;
-    const int after = i + 2 < distinct_ ? value_[i + 2] : -1;
-    plus_one_[i] = static_cast<std::int8_t>(next == value_[i] + 1 ? i + 1 : -1);
-    plus_two_[i] = static_cast<std::int8_t>(next == value_[i] + 2 ? i + 1 : after == value_[i] + 2 ? i + 2 : -1);
   }
 }
 
@@ -37,15 +30,16 @@ int GroupSearch::take_pung_group(Copies& c, int i) const {
   return kind_by_mark[f.mark] * 100 + f.code;
 }
 
+// The values are distinct and ascending, so a chow's value + 1 can only be
+// the next one and value + 2 the one after that.
 int GroupSearch::take_chow_group(Copies& c, int i) const {
   const SlotFacts& f = kSlotFacts[value_[i]];
   if (f.code >= 30 || f.mark > kMeldChow) return -1;
-  const int j = plus_one_[i];
-  const int k = plus_two_[i];
-  if (j < 0 || k < 0 || c.left[j] == 0 || c.left[k] == 0) return -1;
+  if (value_[i + 1] != value_[i] + 1 || value_[i + 2] != value_[i] + 2) return -1;
+  if (c.left[i + 1] == 0 || c.left[i + 2] == 0) return -1;
   --c.left[i];
-  --c.left[j];
-  --c.left[k];
+  --c.left[i + 1];
+  --c.left[i + 2];
   return (f.mark == 0 ? kGroupConcealedChow : kGroupMeldedChow) * 100 + f.code;
 }
 
@@ -69,8 +63,8 @@ void GroupSearch::put_back(Copies& c, int i, GroupTest test) const {
     case kTestPung: c.left[i] += 3; break;
     case kTestChow:
       ++c.left[i];
-      ++c.left[plus_one_[i]];
-      ++c.left[plus_two_[i]];
+      ++c.left[i + 1];
+      ++c.left[i + 2];
       break;
     case kTestPair: c.left[i] += 2; break;
   }

@@ -172,7 +172,7 @@ void evaluate_win(Game& g, int seat, int tile, int win_type) {
   a.win_has_open_meld = has_open_meld(t, seat);
   for (int i = 0; i < kDrawnSlot; ++i) a.winning_hand[i] = t.seat_hands[seat][i];
   a.winning_hand[kDrawnSlot] = tile;
-  std::sort(a.winning_hand.begin(), a.winning_hand.end());
+  sort_network(a.winning_hand);
   recheck_seven_pairs(g, seat, a.winning_hand);
   a.scored_seat_wind = seat_wind(seat, t.dealer_seat);
   a.scored_round_wind = t.round_wind;
