@@ -31,6 +31,9 @@ constexpr std::array<CodeMask, 6> knitted_masks(int length) {
 }
 constexpr std::array<CodeMask, 6> kKnittedNine = knitted_masks(9);
 constexpr std::array<CodeMask, 6> kKnittedRow = knitted_masks(16);
+// The knitted tiles of all rows: every suit tile.
+constexpr CodeMask kKnittedAny = kKnittedNine[0] | kKnittedNine[1] | kKnittedNine[2] | kKnittedNine[3] |
+                                 kKnittedNine[4] | kKnittedNine[5];
 
 using SmallCounts = std::array<std::int8_t, kTileCountSize>;
 
@@ -178,6 +181,8 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
 // Seven pairs, four of a kind counting as two. Returns true when the hand
 // has six pairs, which ends the calculation whatever the other forms say.
 bool seven_pairs_waits(AnalysisState& a, const Thirteen& t) {
+  // Six pairs among 13 tiles leave at most one kind over: seven kinds at most.
+  if (bit_count(t.unmarked_mask) > 7) return false;
   int pairs = 0;
   int single = 0;
   for (CodeMask m = t.unmarked_mask; m != 0; m &= m - 1) {
@@ -222,6 +227,8 @@ int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::ar
 }
 
 void knitted_straight_waits(AnalysisState& a, const Thirteen& t) {
+  // Every row needs eight of its nine knitted tiles at least.
+  if (bit_count(t.unmarked_mask & kKnittedAny) < 8) return;
   for (int r = 0; r < 6; ++r) {
     if (bit_count(t.unmarked_mask & kKnittedNine[r]) < 8) continue;
     const auto& row = knitted_layouts[r];
