@@ -37,47 +37,50 @@ constexpr CodeMask kKnittedAny = kKnittedNine[0] | kKnittedNine[1] | kKnittedNin
 
 using SmallCounts = std::array<std::int8_t, kTileCountSize>;
 
+// A segment: the tiles of one mark (0 concealed, else the MeldType of a
+// declared meld) and one suit (3 = honours), numbered 4 x mark + suit.
+constexpr int kSegments = 4 * (kMeldMeldedKong + 1);
+constexpr int segment_of(int mark, int suit) { return 4 * mark + suit; }
+
 // The 13 tiles under test and their tallies.
 struct Thirteen {
-  std::array<int, 13> value{};  // slot values, meld marks kept
   SmallCounts unmarked{};       // concealed copies per code
   SmallCounts held{};           // copies per code, a declared kong as four
   CodeMask unmarked_mask = 0;   // codes held concealed
   int marked_slots = 0;         // of all 14 slots, the skipped one included
-  // Counts of the numbers of each suit (3 = honours): the concealed tiles,
-  // and those of declared melds by MeldType (1..4).
-  std::array<std::array<SuitCounts, 4>, 5> segment{};
-  std::array<std::array<int, 4>, 5> segment_tiles{};
-  std::array<std::array<int, 4>, 5> segment_numbers{};  // bit n for each number held
-  int segments_held = 0;  // bit 4 x mark + suit for each segment holding a tile
+  int segments_held = 0;        // bit s for each segment s holding a tile
+  // By segment: the counts of its numbers, its tiles and a bit n for each
+  // number n it holds.
+  std::array<SuitCounts, kSegments> segment{};
+  std::array<std::int8_t, kSegments> segment_tiles{};
+  std::array<std::uint16_t, kSegments> segment_numbers{};
 };
 
 // Reads the 13 slots other than skip_slot. False when one of them holds no
 // playing tile (an empty slot, a flower, a value out of range): such a hand
 // has no wait in any form.
 bool read_thirteen(const AnalysisState& a, Thirteen& t) {
-  int n = 0;
   for (int slot = 0; slot < kHandSlots; ++slot) {
     const int v = a.analysis_hand[slot];
-    if (v >= 100) ++t.marked_slots;
+    t.marked_slots += v >= 100;
     if (slot == a.skip_slot) continue;
     if (v < 0 || v >= kSlotValues) return false;
     const SlotFacts& f = kSlotFacts[v];
     if (!f.playing) return false;
     const int mark = f.mark;
     const int code = f.code;
-    t.value[n++] = v;
+    const int s = segment_of(mark, f.suit);
     ++t.held[code];
     if (mark == 0) {
       ++t.unmarked[code];
       t.unmarked_mask |= CodeMask{1} << code;
-    } else if (mark >= kMeldConcealedKong && t.segment[mark][f.suit][f.number] == 0) {
+    } else if (mark >= kMeldConcealedKong && t.segment[s][f.number] == 0) {
       ++t.held[code];  // the kong's implied fourth tile, once per kong
     }
-    t.segment[mark][f.suit][f.number] += 1;
-    t.segment_tiles[mark][f.suit] += 1;
-    t.segment_numbers[mark][f.suit] |= 1 << f.number;
-    t.segments_held |= 1 << (4 * mark + f.suit);
+    t.segment[s][f.number] += 1;
+    t.segment_tiles[s] += 1;
+    t.segment_numbers[s] |= static_cast<std::uint16_t>(1 << f.number);
+    t.segments_held |= 1 << s;
   }
   return true;
 }
@@ -129,9 +132,8 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
     const int segment = std::countr_zero(static_cast<unsigned>(m));
     const int mark = segment / 4;
     const int suit = segment % 4;
-    const SegmentStatus s =
-        segment_status(t.segment[mark][suit], t.segment_tiles[mark][suit], t.segment_numbers[mark][suit],
-                       set_rule(mark, suit));
+    const SegmentStatus s = segment_status(t.segment[segment], t.segment_tiles[segment],
+                                           t.segment_numbers[segment], set_rule(mark, suit));
     bad += s.bad;
     pairs += s.pair;
     if (mark == 0) concealed[suit] = s;
@@ -139,12 +141,12 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
   for (int suit = 0; suit < 4; ++suit) {
     if (bad - concealed[suit].bad > 0) continue;
     const int other_pairs = pairs - concealed[suit].pair;
-    const int n = t.segment_tiles[0][suit] + 1;
+    const int n = t.segment_tiles[segment_of(0, suit)] + 1;
     if (n % 3 == 1 || other_pairs != (n % 3 == 0 ? 1 : 0)) continue;
-    const SuitCounts& held = t.segment[0][suit];
+    const SuitCounts& held = t.segment[segment_of(0, suit)];
     // Every set's numbers add up to a multiple of 3 and a pair's to 2p, which
     // rules out most candidates before any split is tried.
-    const int numbers = t.segment_numbers[0][suit];
+    const int numbers = t.segment_numbers[segment_of(0, suit)];
     if (numbers == 0) continue;  // no concealed tile of the suit for a set to join
     const NumberSpan span = span_of_numbers(numbers);
     // bit k: a number k of the suit that a set could take (1..7 or 1..9)
@@ -203,8 +205,8 @@ bool seven_pairs_waits(AnalysisState& a, const Thirteen& t) {
 
 // The tiles left, ascending, once one copy of each knitted tile of row that
 // the hand holds is set aside; returns how many of the nine it holds.
-int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::array<int, 13>& rest,
-                      int& rest_count) {
+int knitted_leftovers(const AnalysisState& a, const Thirteen& t, const std::array<int, 16>& row,
+                      std::array<int, 13>& rest, int& rest_count) {
   SmallCounts spare = t.unmarked;
   int matched = 0;
   for (int i = 0; i < 9; ++i) {
@@ -215,7 +217,9 @@ int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::ar
   }
   rest_count = 0;
   rest.fill(1000);  // past every slot value, so the whole array sorts
-  for (int v : t.value) {
+  for (int slot = 0; slot < kHandSlots; ++slot) {
+    if (slot == a.skip_slot) continue;
+    const int v = a.analysis_hand[slot];
     if (v < 100) {
       if (spare[v] == 0) continue;
       --spare[v];
@@ -234,7 +238,7 @@ void knitted_straight_waits(AnalysisState& a, const Thirteen& t) {
     const auto& row = knitted_layouts[r];
     std::array<int, 13> rest{};
     int rest_count = 0;
-    const int matched = knitted_leftovers(t, row, rest, rest_count);
+    const int matched = knitted_leftovers(a, t, row, rest, rest_count);
     if (matched == 8 && rest_count == 5) {
       if (!split_pair_and_set({rest[0], rest[1], rest[2], rest[3], rest[4]}).found) continue;
       const int* missing = std::find_if(row.begin(), row.begin() + 9,
