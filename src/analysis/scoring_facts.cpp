@@ -45,20 +45,26 @@ HandFacts read_hand_facts(Game& g, VisibleCounts counts) {
   h.round_wind = a.scored_round_wind;
   h.wait_count = a.scored_wait_count;
   // Tallied in locals (the compiler keeps them in registers), the masks
-  // derived from the codes held afterwards.
-  std::array<std::int8_t, 64> code_count{};
-  std::uint64_t code_mask = 0;
-  std::uint64_t fours = 0;  // codes the hand holds four times
+  // derived from the codes held afterwards. The copies of each code are
+  // counted in binary across four masks, bit code of each: count_k holds
+  // the bit of value k of every code's count.
+  std::uint64_t count_1 = 0, count_2 = 0, count_4 = 0, count_8 = 0;
   std::array<int, 4> suit_tiles{};
   for (int i = 0; i < kHandSlots; ++i) {
     const int v = a.winning_hand[i];
     const SlotFacts& f = kSlotFacts[static_cast<unsigned>(v) < kSlotValues ? v : 0];
     const int code = f.code & 63;
     h.code[i] = static_cast<std::int8_t>(code);
-    if (++code_count[code] == 4) fours |= code_bit(code);
-    code_mask |= code_bit(code);
+    const std::uint64_t carry_1 = count_1 & code_bit(code);
+    count_1 ^= code_bit(code);
+    const std::uint64_t carry_2 = count_2 & carry_1;
+    count_2 ^= carry_1;
+    count_8 |= count_4 & carry_2;
+    count_4 ^= carry_2;
     ++suit_tiles[std::min<int>(f.suit, 3)];
   }
+  const std::uint64_t code_mask = count_1 | count_2 | count_4 | count_8;
+  std::uint64_t fours = count_4 & ~count_2 & ~count_1 & ~count_8;  // codes held four times
   h.code_mask = code_mask;
   h.suit_tiles = suit_tiles;
   // Bit n for each number n of a code below 30, and whether all are.
