@@ -87,7 +87,7 @@ bool GroupSearch::search_level(Copies& c, int lowest, int level, const std::arra
 
 void GroupSearch::list_level(Copies& c, int lowest, int level, GroupSplit& path,
                              std::array<GroupSplit, kMaxSplits>& out, int& count) const {
-  while (lowest < distinct_ && c.left[lowest] == 0) ++lowest;
+  while (c.left[lowest] == 0) ++lowest;  // stops at the sentinel past the last value
   if (level == kScoringGroups) {
     if (lowest != distinct_) return;
     if (count >= 0 && count < kMaxSplits) {
@@ -98,18 +98,29 @@ void GroupSearch::list_level(Copies& c, int lowest, int level, GroupSplit& path,
     return;
   }
   if (lowest == distinct_) return;
-  for (GroupTest test : {kTestPung, kTestChow, kTestPair}) {
-    const int code = take_scoring_group(c, lowest, test);
-    if (code < 0) continue;
+  // The three tests written out in the order pung, chow, pair.
+  auto descend = [&](GroupTest test, int code) {
     path.tests[level] = static_cast<std::int8_t>(test);
     path.groups[level] = code;
     list_level(c, lowest, level + 1, path, out, count);
-    put_back(c, lowest, test);
+  };
+  if (const int code = take_pung_group(c, lowest); code >= 0) {
+    descend(kTestPung, code);
+    c.left[lowest] += 3;
+  }
+  if (const int code = take_chow_group(c, lowest); code >= 0) {
+    descend(kTestChow, code);
+    put_back(c, lowest, kTestChow);
+  }
+  if (const int code = take_pair_group(c, lowest); code >= 0) {
+    descend(kTestPair, code);
+    c.left[lowest] += 2;
   }
 }
 
 int GroupSearch::all_splits(std::array<GroupSplit, kMaxSplits>& out) const {
   Copies c = copies_;
+  c.left[distinct_] = 1;  // the sentinel that ends the scans for the lowest value left
   GroupSplit path{};
   int count = 0;
   list_level(c, 0, 0, path, out, count);
