@@ -38,13 +38,11 @@ void mixed_double_chow(ScoringPass& p) {
   if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
+  // Bit k: chows starting at number k in exactly two of the suits.
+  const int m0 = g.chow_start_mask[0], m1 = g.chow_start_mask[1], m2 = g.chow_start_mask[2];
+  const int in_two = ((m0 & m1) | (m0 & m2) | (m1 & m2)) & ~(m0 & m1 & m2);
   int counted = 0;
-  for (int i = 0; i < g.chow_count; ++i) {
-    const int k = tile_number(g.chows[i]);
-    int suits_with_it = 0;
-    for (int suit = 0; suit < 3; ++suit) suits_with_it += chows_with_tile(g, 10 * suit + k) > 0;
-    counted += suits_with_it == 2;
-  }
+  for (int i = 0; i < g.chow_count; ++i) counted += in_two >> tile_number(g.chows[i]) & 1;
   if (counted / 2 > 0) flag_chained(p, pattern::mixed_double_chow, counted / 2);
 }
 
