@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "analysis/pattern_blocks.h"
-#include "analysis/tile_tables.h"
 #include "analysis/small_sort.h"
+#include "analysis/tile_tables.h"
 
 namespace kokuhyo {
 

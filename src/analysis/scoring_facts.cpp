@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
-#include "analysis/tile_lookup.h"
 #include "analysis/small_sort.h"
+#include "analysis/tile_lookup.h"
 
 namespace kokuhyo {
 

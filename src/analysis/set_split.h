@@ -20,22 +20,12 @@ struct SetRule {
   bool chows = true;
 };
 
-// The numbers lo..hi outside which the counts hold no tile (lo > hi when
-// they hold none). The whole suit always serves.
+// The numbers lo..hi outside which the counts hold no tile. The whole suit
+// always serves.
 struct NumberSpan {
   int lo = 1;
   int hi = 9;
 };
-
-inline NumberSpan number_span(const SuitCounts& c) {
-  NumberSpan s{10, 0};
-  for (int n = 1; n <= 9; ++n) {
-    if (c[n] == 0) continue;
-    if (s.lo > n) s.lo = n;
-    s.hi = n;
-  }
-  return s;
-}
 
 // Whether the counts, with one more tile of number plus (0 = none), split
 // into sets only. span covers the counts' tiles.
@@ -63,7 +53,7 @@ namespace detail {
 // and the pair included: below it nothing starts, and past it no chow can
 // still be pending.
 inline bool take_sets(const SuitCounts& c, SetRule rule, int plus, int pair_at, NumberSpan span) {
-  SuitCounts counts = c;  // index 0 takes a plus or pair_at of 0
+  SuitCounts counts = c;  // a plus or pair_at of 0 (none) lands on index 0, never walked
   counts[plus] = static_cast<std::int8_t>(counts[plus] + 1);
   counts[pair_at] = static_cast<std::int8_t>(counts[pair_at] - 2);
   int from_one_below = 0;  // chows started at n - 1, still needing n

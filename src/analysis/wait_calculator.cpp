@@ -144,14 +144,14 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
     const int n = t.segment_tiles[segment_of(0, suit)] + 1;
     if (n % 3 == 1 || other_pairs != (n % 3 == 0 ? 1 : 0)) continue;
     const SuitCounts& held = t.segment[segment_of(0, suit)];
-    // Every set's numbers add up to a multiple of 3 and a pair's to 2p, which
-    // rules out most candidates before any split is tried.
     const int numbers = t.segment_numbers[segment_of(0, suit)];
     if (numbers == 0) continue;  // no concealed tile of the suit for a set to join
     const NumberSpan span = span_of_numbers(numbers);
     // bit k: a number k of the suit that a set could take (1..7 or 1..9)
     int near = suit == 3 ? numbers : numbers | numbers << 1 | numbers << 2 | numbers >> 1 | numbers >> 2;
     near &= suit == 3 ? 0b11111110 : 0b1111111110;
+    // Every set's numbers add up to a multiple of 3 and a pair's to 2p, which
+    // rules out most candidates before any split is tried.
     int paired = 0;  // bit k: two or more of number k held
     int weighted = 0;
     for (int m = numbers; m != 0; m &= m - 1) {

@@ -5,8 +5,8 @@
 #include "analysis/group_search.h"
 #include "analysis/knitted_shape.h"
 #include "analysis/pattern_blocks.h"
-#include "analysis/tile_tables.h"
 #include "analysis/small_sort.h"
+#include "analysis/tile_tables.h"
 
 namespace kokuhyo {
 
