@@ -85,45 +85,67 @@ bool GroupSearch::search_level(Copies& c, int lowest, int level, const std::arra
   return false;
 }
 
-void GroupSearch::list_level(Copies& c, int lowest, int level, GroupSplit& path,
-                             std::array<GroupSplit, kMaxSplits>& out, int& count) const {
-  while (c.left[lowest] == 0) ++lowest;  // stops at the sentinel past the last value
-  if (level == kScoringGroups) {
-    if (lowest != distinct_) return;
-    if (count >= 0 && count < kMaxSplits) {
-      out[count++] = path;
-    } else {
-      count = -1;
-    }
-    return;
-  }
-  if (lowest == distinct_) return;
-  // The three tests written out in the order pung, chow, pair.
-  auto descend = [&](GroupTest test, int code) {
-    path.tests[level] = static_cast<std::int8_t>(test);
-    path.groups[level] = code;
-    list_level(c, lowest, level + 1, path, out, count);
-  };
-  if (const int code = take_pung_group(c, lowest); code >= 0) {
-    descend(kTestPung, code);
-    c.left[lowest] += 3;
-  }
-  if (const int code = take_chow_group(c, lowest); code >= 0) {
-    descend(kTestChow, code);
-    put_back(c, lowest, kTestChow);
-  }
-  if (const int code = take_pair_group(c, lowest); code >= 0) {
-    descend(kTestPair, code);
-    c.left[lowest] += 2;
-  }
-}
-
+// Depth first without recursion: test[level] is the test whose group the
+// level holds (-1 before the first), and each pass over a level puts that
+// group back and takes the next test's. The splits come out in the order of
+// the tests pung, chow, pair at each level.
 int GroupSearch::all_splits(std::array<GroupSplit, kMaxSplits>& out) const {
+  if (distinct_ == 0) return 0;
   Copies c = copies_;
   c.left[distinct_] = 1;  // the sentinel that ends the scans for the lowest value left
   GroupSplit path{};
+  std::array<int, kScoringGroups> lowest{};  // value index each level's group starts at
+  std::array<int, kScoringGroups> test{};
+  test[0] = -1;
   int count = 0;
-  list_level(c, 0, 0, path, out, count);
+  int level = 0;
+  while (level >= 0) {
+    const int i = lowest[level];
+    int code = -1;
+    switch (test[level]) {  // put back the group held, then try the tests after it
+      case -1:
+        code = take_pung_group(c, i);
+        if (code >= 0) {
+          test[level] = kTestPung;
+          break;
+        }
+        [[fallthrough]];
+      case kTestPung:
+        if (test[level] == kTestPung) c.left[i] += 3;
+        code = take_chow_group(c, i);
+        if (code >= 0) {
+          test[level] = kTestChow;
+          break;
+        }
+        [[fallthrough]];
+      case kTestChow:
+        if (test[level] == kTestChow) put_back(c, i, kTestChow);
+        code = take_pair_group(c, i);
+        if (code >= 0) {
+          test[level] = kTestPair;
+          break;
+        }
+        [[fallthrough]];
+      default:
+        if (test[level] == kTestPair) c.left[i] += 2;
+        --level;  // every test tried
+        continue;
+    }
+    path.tests[level] = static_cast<std::int8_t>(test[level]);
+    path.groups[level] = code;
+    int next = i;
+    while (c.left[next] == 0) ++next;
+    if (level + 1 == kScoringGroups) {
+      if (next != distinct_) continue;
+      if (count == kMaxSplits) return -1;
+      out[count++] = path;
+      continue;
+    }
+    if (next == distinct_) continue;
+    ++level;
+    lowest[level] = next;
+    test[level] = -1;
+  }
   return count;
 }
 

@@ -51,8 +51,6 @@ class GroupSearch {
   };
   bool search_level(Copies& c, int lowest, int level, const std::array<GroupTest, 3>& tests,
                     std::array<int, kScoringGroups>& groups) const;
-  void list_level(Copies& c, int lowest, int level, GroupSplit& path,
-                  std::array<GroupSplit, kMaxSplits>& out, int& count) const;
   int take_pung_group(Copies& c, int i) const;
   int take_chow_group(Copies& c, int i) const;
   int take_pair_group(Copies& c, int i) const;
