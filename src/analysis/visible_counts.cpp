@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "analysis/analysis.h"
-#include "analysis/tile_lookup.h"
 
 namespace kokuhyo {
 
@@ -51,9 +50,10 @@ void count_visible_tiles(Game& g, int seat) {
   TileCounts& known = g.analysis.known_tile_count;
   known = visible;
   if (seat < 0 || seat >= kSeats) return;
-  for (int v : t.seat_hands[seat]) {
-    if (v > 0 && v < kTileCountSize) known[v] += kTileFacts[v].playing;
-  }
+  // Every concealed code 1..37 counted (any other value into entry 0), then
+  // the entries that are no tile cleared again, as they were in visible.
+  for (int v : t.seat_hands[seat]) known[static_cast<unsigned>(v) - 1u < kTileCountSize - 1u ? v : 0] += 1;
+  for (int c = 0; c < kTileCountSize; c += 10) known[c] = 0;
   for (MeldCode m : t.seat_melds[seat]) {
     if (meld_type(m) == kMeldConcealedKong && is_playing_tile(meld_tile(m))) known[meld_tile(m)] += 4;
   }
