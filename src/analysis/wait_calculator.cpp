@@ -60,9 +60,14 @@ struct Thirteen {
 // playing tile (an empty slot, a flower, a value out of range): such a hand
 // has no wait in any form.
 bool read_thirteen(const AnalysisState& a, Thirteen& t) {
+  // The scalars are kept in locals, which the stores into the tables cannot
+  // touch, and written once at the end.
+  int marked_slots = 0;
+  CodeMask unmarked_mask = 0;
+  int segments_held = 0;
   for (int slot = 0; slot < kHandSlots; ++slot) {
     const int v = a.analysis_hand[slot];
-    t.marked_slots += v >= 100;
+    marked_slots += v >= 100;
     if (slot == a.skip_slot) continue;
     if (v < 0 || v >= kSlotValues) return false;
     const SlotFacts& f = kSlotFacts[v];
@@ -73,15 +78,26 @@ bool read_thirteen(const AnalysisState& a, Thirteen& t) {
     ++t.held[code];
     if (mark == 0) {
       ++t.unmarked[code];
-      t.unmarked_mask |= CodeMask{1} << code;
-    } else if (mark >= kMeldConcealedKong && t.segment[s][f.number] == 0) {
-      ++t.held[code];  // the kong's implied fourth tile, once per kong
+      unmarked_mask |= CodeMask{1} << code;
+    } else {
+      if (mark >= kMeldConcealedKong && t.segment[s][f.number] == 0) {
+        ++t.held[code];  // the kong's implied fourth tile, once per kong
+      }
+      t.segment_numbers[s] |= static_cast<std::uint16_t>(1 << f.number);
+      segments_held |= 1 << s;
     }
     t.segment[s][f.number] += 1;
     t.segment_tiles[s] += 1;
-    t.segment_numbers[s] |= static_cast<std::uint16_t>(1 << f.number);
-    t.segments_held |= 1 << s;
   }
+  // The concealed segments' numbers, from the codes held.
+  for (int suit = 0; suit < 4; ++suit) {
+    const int numbers = static_cast<int>(unmarked_mask >> (10 * suit)) & 0b1111111110;
+    t.segment_numbers[segment_of(0, suit)] = static_cast<std::uint16_t>(numbers);
+    if (numbers != 0) segments_held |= 1 << segment_of(0, suit);
+  }
+  t.marked_slots = marked_slots;
+  t.unmarked_mask = unmarked_mask;
+  t.segments_held = segments_held;
   return true;
 }
 
