@@ -14,6 +14,7 @@ namespace {
 
 bool has_open_meld(const TableState& t, int seat) {
   for (MeldCode m : t.seat_melds[seat]) {
+    if (m == 0) continue;  // an empty entry, spared the divisions
     const int type = meld_type(m);
     if (type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong) return true;
   }
