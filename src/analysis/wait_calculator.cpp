@@ -128,6 +128,11 @@ NumberSpan span_of_numbers(int numbers) {
 }
 
 SegmentStatus segment_status(const SuitCounts& counts, int tiles, int numbers, SetRule rule) {
+  if (tiles == 3) {  // a declared meld's segment, mostly: one pung or one chow
+    const bool one_number = (numbers & (numbers - 1)) == 0;
+    const bool run = numbers == 0b111 << std::countr_zero(static_cast<unsigned>(numbers));
+    return {!(one_number ? rule.pungs : run && rule.chows), false};
+  }
   switch (tiles % 3) {
     case 0: return {tiles > 0 && !splits_into_sets(counts, rule, 0, span_of_numbers(numbers)), false};
     case 2: return {!splits_into_sets_and_pair(counts, rule, 0, span_of_numbers(numbers)), true};
