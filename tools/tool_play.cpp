@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -194,9 +195,12 @@ int run_play(const std::vector<std::string>& args) {
       for (;;) {
         if (check) checker.before_frame(g);
         const int frame_scene = g.shell.scene_id;
-        const Stopwatch frame_watch;
+        // The clocks are read only when timing: the thread's CPU clock costs a
+        // system call, which would otherwise add a third to a headless run.
+        std::optional<Stopwatch> frame_watch;
+        if (timing) frame_watch.emplace();
         h.frames(1);
-        if (timing && in_hand_scene(frame_scene)) worst.offer_frame(frame_watch, frame_scene);
+        if (frame_watch && in_hand_scene(frame_scene)) worst.offer_frame(*frame_watch, frame_scene);
         ++frames;
         ++match_frames;
         const int scene = g.shell.scene_id;
@@ -224,9 +228,10 @@ int run_play(const std::vector<std::string>& args) {
           break;
         }
         last_scene = scene;
-        const Stopwatch input_watch;
+        std::optional<Stopwatch> input_watch;
+        if (timing) input_watch.emplace();
         player.act(h);
-        if (timing && in_hand_scene(scene)) worst.offer_input(input_watch, scene);
+        if (input_watch && in_hand_scene(scene)) worst.offer_input(*input_watch, scene);
         if (ranked && g.shell.scene_id == kSceneMainMenu) break;
       }
       if (status != 0) break;

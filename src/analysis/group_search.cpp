@@ -1,10 +1,12 @@
 #include "analysis/group_search.h"
 
+#include "analysis/tile_lookup.h"
 #include "core/types.h"
 
 namespace kokuhyo {
 
 GroupSearch::GroupSearch(const HandSlots& sorted_values) {
+  value_.fill(-1);
   for (int v : sorted_values) {
     if (distinct_ > 0 && value_[distinct_ - 1] == v) {
       ++copies_.left[distinct_ - 1];
@@ -14,43 +16,37 @@ GroupSearch::GroupSearch(const HandSlots& sorted_values) {
       ++distinct_;
     }
   }
-  // The values are distinct and ascending, so value + 1 can only be the
-  // next one and value + 2 the next or the one after.
-  for (int i = 0; i < distinct_; ++i) {
-    const int next = i + 1 < distinct_ ? value_[i + 1] : -1;
-    const int after = i + 2 < distinct_ ? value_[i + 2] : -1;
-    plus_one_[i] = static_cast<std::int8_t>(next == value_[i] + 1 ? i + 1 : -1);
-    plus_two_[i] = static_cast<std::int8_t>(next == value_[i] + 2 ? i + 1 : after == value_[i] + 2 ? i + 2 : -1);
-  }
 }
 
 // Each taker removes one group whose lowest tile is value i and gives its
-// code, or changes nothing and gives -1; put_back undoes a taker.
+// code, or changes nothing and gives -1; put_back undoes a taker. Marks and
+// tiles come by table (values are slot values, below kSlotValues).
 int GroupSearch::take_pung_group(Copies& c, int i) const {
-  const int mark = value_[i] / 100;
-  if (c.left[i] < 3 || mark == kMeldChow) return -1;
+  const SlotFacts& f = kSlotFacts[value_[i]];
+  if (c.left[i] < 3 || f.mark == kMeldChow) return -1;
   c.left[i] -= 3;
   constexpr std::array<int, 5> kind_by_mark = {kGroupConcealedPung, 0, kGroupMeldedPung,
                                                kGroupConcealedKong, kGroupMeldedKong};
-  return kind_by_mark[mark] * 100 + value_[i] % 100;
+  return kind_by_mark[f.mark] * 100 + f.code;
 }
 
+// The values are distinct and ascending, so a chow's value + 1 can only be
+// the next one and value + 2 the one after that.
 int GroupSearch::take_chow_group(Copies& c, int i) const {
-  const int mark = value_[i] / 100;
-  if (value_[i] % 100 >= 30 || mark > kMeldChow) return -1;
-  const int j = plus_one_[i];
-  const int k = plus_two_[i];
-  if (j < 0 || k < 0 || c.left[j] == 0 || c.left[k] == 0) return -1;
+  const SlotFacts& f = kSlotFacts[value_[i]];
+  if (f.code >= 30 || f.mark > kMeldChow) return -1;
+  if (value_[i + 1] != value_[i] + 1 || value_[i + 2] != value_[i] + 2) return -1;
+  if (c.left[i + 1] == 0 || c.left[i + 2] == 0) return -1;
   --c.left[i];
-  --c.left[j];
-  --c.left[k];
-  return (mark == 0 ? kGroupConcealedChow : kGroupMeldedChow) * 100 + value_[i] % 100;
+  --c.left[i + 1];
+  --c.left[i + 2];
+  return (f.mark == 0 ? kGroupConcealedChow : kGroupMeldedChow) * 100 + f.code;
 }
 
 int GroupSearch::take_pair_group(Copies& c, int i) const {
   if (c.left[i] < 2) return -1;
   c.left[i] -= 2;
-  return value_[i] % 100;
+  return kSlotFacts[value_[i]].code;
 }
 
 inline int GroupSearch::take_scoring_group(Copies& c, int i, GroupTest test) const {
@@ -67,8 +63,8 @@ void GroupSearch::put_back(Copies& c, int i, GroupTest test) const {
     case kTestPung: c.left[i] += 3; break;
     case kTestChow:
       ++c.left[i];
-      ++c.left[plus_one_[i]];
-      ++c.left[plus_two_[i]];
+      ++c.left[i + 1];
+      ++c.left[i + 2];
       break;
     case kTestPair: c.left[i] += 2; break;
   }
@@ -89,34 +85,67 @@ bool GroupSearch::search_level(Copies& c, int lowest, int level, const std::arra
   return false;
 }
 
-void GroupSearch::list_level(Copies& c, int lowest, int level, GroupSplit& path,
-                             std::array<GroupSplit, kMaxSplits>& out, int& count) const {
-  while (lowest < distinct_ && c.left[lowest] == 0) ++lowest;
-  if (level == kScoringGroups) {
-    if (lowest != distinct_) return;
-    if (count >= 0 && count < kMaxSplits) {
-      out[count++] = path;
-    } else {
-      count = -1;
-    }
-    return;
-  }
-  if (lowest == distinct_) return;
-  for (GroupTest test : {kTestPung, kTestChow, kTestPair}) {
-    const int code = take_scoring_group(c, lowest, test);
-    if (code < 0) continue;
-    path.tests[level] = static_cast<std::int8_t>(test);
-    path.groups[level] = code;
-    list_level(c, lowest, level + 1, path, out, count);
-    put_back(c, lowest, test);
-  }
-}
-
+// Depth first without recursion: test[level] is the test whose group the
+// level holds (-1 before the first), and each pass over a level puts that
+// group back and takes the next test's. The splits come out in the order of
+// the tests pung, chow, pair at each level.
 int GroupSearch::all_splits(std::array<GroupSplit, kMaxSplits>& out) const {
+  if (distinct_ == 0) return 0;
   Copies c = copies_;
+  c.left[distinct_] = 1;  // the sentinel that ends the scans for the lowest value left
   GroupSplit path{};
+  std::array<int, kScoringGroups> lowest{};  // value index each level's group starts at
+  std::array<int, kScoringGroups> test{};
+  test[0] = -1;
   int count = 0;
-  list_level(c, 0, 0, path, out, count);
+  int level = 0;
+  while (level >= 0) {
+    const int i = lowest[level];
+    int code = -1;
+    switch (test[level]) {  // put back the group held, then try the tests after it
+      case -1:
+        code = take_pung_group(c, i);
+        if (code >= 0) {
+          test[level] = kTestPung;
+          break;
+        }
+        [[fallthrough]];
+      case kTestPung:
+        if (test[level] == kTestPung) c.left[i] += 3;
+        code = take_chow_group(c, i);
+        if (code >= 0) {
+          test[level] = kTestChow;
+          break;
+        }
+        [[fallthrough]];
+      case kTestChow:
+        if (test[level] == kTestChow) put_back(c, i, kTestChow);
+        code = take_pair_group(c, i);
+        if (code >= 0) {
+          test[level] = kTestPair;
+          break;
+        }
+        [[fallthrough]];
+      default:
+        if (test[level] == kTestPair) c.left[i] += 2;
+        --level;  // every test tried
+        continue;
+    }
+    path.tests[level] = static_cast<std::int8_t>(test[level]);
+    path.groups[level] = code;
+    int next = i;
+    while (c.left[next] == 0) ++next;
+    if (level + 1 == kScoringGroups) {
+      if (next != distinct_) continue;
+      if (count == kMaxSplits) return -1;
+      out[count++] = path;
+      continue;
+    }
+    if (next == distinct_) continue;
+    ++level;
+    lowest[level] = next;
+    test[level] = -1;
+  }
   return count;
 }
 

@@ -47,12 +47,10 @@ class GroupSearch {
 
  private:
   struct Copies {
-    std::array<std::int8_t, kHandSlots> left{};
+    std::array<std::int8_t, kHandSlots + 2> left{};
   };
   bool search_level(Copies& c, int lowest, int level, const std::array<GroupTest, 3>& tests,
                     std::array<int, kScoringGroups>& groups) const;
-  void list_level(Copies& c, int lowest, int level, GroupSplit& path,
-                  std::array<GroupSplit, kMaxSplits>& out, int& count) const;
   int take_pung_group(Copies& c, int i) const;
   int take_chow_group(Copies& c, int i) const;
   int take_pair_group(Copies& c, int i) const;
@@ -60,9 +58,9 @@ class GroupSearch {
   [[gnu::always_inline]] int take_scoring_group(Copies& c, int i, GroupTest test) const;
   void put_back(Copies& c, int i, GroupTest test) const;
 
-  std::array<int, kHandSlots> value_{};             // distinct values, ascending
-  std::array<std::int8_t, kHandSlots> plus_one_{};  // index of value + 1, -1 none
-  std::array<std::int8_t, kHandSlots> plus_two_{};  // index of value + 2, -1 none
+  // The distinct values, ascending, and two entries of -1 past the last, so
+  // that a chow's test can look two values on without a bounds check.
+  std::array<int, kHandSlots + 2> value_{};
   Copies copies_;
   int distinct_ = 0;
 };

@@ -23,9 +23,12 @@ class PatternFlags {
   bool any_pattern() const {
     return words_[0] != 0 || (words_[1] & ((std::uint64_t{1} << (kFlowerPattern - 64)) - 1)) != 0;
   }
+  // Every flag cleared (a plain store each, unrolled), then the few set
+  // ones written.
   void write_to(std::array<PatternEntry, kPatterns>& table) const {
-    for (int id = 0; id < 64; ++id) table[id].flag = static_cast<int>(words_[0] >> id & 1);
-    for (int id = 64; id < kPatterns; ++id) table[id].flag = static_cast<int>(words_[1] >> (id - 64) & 1);
+#pragma GCC unroll 81
+    for (PatternEntry& e : table) e.flag = 0;
+    for_each([&](int id) { table[id].flag = 1; });
   }
   template <typename F>
   void for_each(F f) const {

@@ -26,6 +26,7 @@ bool is_concealed_chow(const GroupFacts& g, int i) { return g.kind[i] == kGroupC
 }  // namespace
 
 void pure_double_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   int counted = 0;
@@ -34,19 +35,19 @@ void pure_double_chow(ScoringPass& p) {
 }
 
 void mixed_double_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
+  // Bit k: chows starting at number k in exactly two of the suits.
+  const int m0 = g.chow_start_mask[0], m1 = g.chow_start_mask[1], m2 = g.chow_start_mask[2];
+  const int in_two = ((m0 & m1) | (m0 & m2) | (m1 & m2)) & ~(m0 & m1 & m2);
   int counted = 0;
-  for (int i = 0; i < g.chow_count; ++i) {
-    const int k = tile_number(g.chows[i]);
-    int suits_with_it = 0;
-    for (int suit = 0; suit < 3; ++suit) suits_with_it += chows_with_tile(g, 10 * suit + k) > 0;
-    counted += suits_with_it == 2;
-  }
+  for (int i = 0; i < g.chow_count; ++i) counted += in_two >> tile_number(g.chows[i]) & 1;
   if (counted / 2 > 0) flag_chained(p, pattern::mixed_double_chow, counted / 2);
 }
 
 void two_terminal_chows(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   int n = 0;
@@ -74,6 +75,7 @@ void pung_of_terminals_or_honours(ScoringPass& p) {
 }
 
 void short_straight(ScoringPass& p) {
+  if (p.groups.chow_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   std::array<bool, kScoringGroups> paired{};
@@ -170,6 +172,7 @@ void prevalent_wind(ScoringPass& p) { wind_pung(p, pattern::prevalent_wind, p.ha
 void seat_wind(ScoringPass& p) { wind_pung(p, pattern::seat_wind, p.hand.seat_wind); }
 
 void double_pung(ScoringPass& p) {
+  if (p.groups.suited_pung_count < 2) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   int n = 0;

@@ -48,6 +48,7 @@ void clear_tile_hog_of_seven_pairs(ScoringPass& p) {
 }  // namespace
 
 void pure_shifted_chows(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   for (int m : p.groups.chow_start_mask) {
     const bool by_one = (m & m >> 1 & m >> 2 & 0b111110) != 0;   // n, n + 1, n + 2 for n 1..5
@@ -60,6 +61,7 @@ void pure_shifted_chows(ScoringPass& p) {
 }
 
 void three_suited_terminal_chows(ScoringPass& p) {
+  if (p.groups.chow_count < 4) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   const GroupFacts& g = p.groups;
   for (int pair_suit = 0; pair_suit < 3; ++pair_suit) {
@@ -77,6 +79,7 @@ void three_suited_terminal_chows(ScoringPass& p) {
 }
 
 void pure_straight(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   for (const auto& starts : p.groups.chow_starts) {
     if (starts[1] == 0 || starts[4] == 0 || starts[7] == 0) continue;
@@ -88,6 +91,7 @@ void pure_straight(ScoringPass& p) {
 }
 
 void triple_pung(ScoringPass& p) {
+  if (p.groups.suited_pung_count < 3) return;  // too few groups for the pattern
   const GroupFacts& g = p.groups;
   for (int i = 0; i < std::min(g.suited_pung_count, 3); ++i) {
     const int t = g.suited_pungs[i];
@@ -118,6 +122,7 @@ void all_fives(ScoringPass& p) {
 }
 
 void pure_triple_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   if (!chow_repeated(p.groups, 3, 3)) return;
   p.flag(pattern::pure_triple_chow);
   p.clear(pattern::pure_double_chow);
@@ -125,6 +130,7 @@ void pure_triple_chow(ScoringPass& p) {
 }
 
 void pure_shifted_pungs(ScoringPass& p) {
+  if (p.groups.suited_pung_count < 3) return;  // too few groups for the pattern
   if (pungs_in_steps(p.groups, 3, 2)) p.flag(pattern::pure_shifted_pungs);
 }
 
@@ -185,6 +191,7 @@ void seven_pairs(ScoringPass& p) {
 }
 
 void four_pure_shifted_chows(ScoringPass& p) {
+  if (p.groups.chow_count < 4) return;  // too few groups for the pattern
   if (!form_is(p, kFormStandard)) return;
   for (int m : p.groups.chow_start_mask) {
     if ((m & m >> 1 & m >> 2 & m >> 3 & 0b11110) != 0) {  // n .. n + 3 for n 1..4
@@ -230,6 +237,7 @@ void three_kongs(ScoringPass& p) {
 }
 
 void quadruple_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 4) return;  // too few groups for the pattern
   if (chow_repeated(p.groups, 2, 4)) {
     p.flag(pattern::quadruple_chow);
     p.clear(pattern::tile_hog);
@@ -237,6 +245,7 @@ void quadruple_chow(ScoringPass& p) {
 }
 
 void four_pure_shifted_pungs(ScoringPass& p) {
+  if (p.groups.suited_pung_count < 4) return;  // too few groups for the pattern
   if (pungs_in_steps(p.groups, 4, 0)) {
     p.flag(pattern::four_pure_shifted_pungs);
     p.clear_all(pattern::all_pungs, pattern::pure_shifted_pungs);

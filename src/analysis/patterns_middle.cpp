@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "analysis/pattern_blocks.h"
+#include "analysis/small_sort.h"
 #include "analysis/tile_tables.h"
 
 namespace kokuhyo {
@@ -86,6 +87,7 @@ void two_dragon_pungs(ScoringPass& p) {
 }
 
 void mixed_shifted_chows(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   if (form_is(p, kFormStandard) && in_three_suits(p.groups.chow_start_mask, 5, 1)) {
     p.flag(pattern::mixed_shifted_chows);
   }
@@ -160,9 +162,10 @@ bool same_number_in_three_suits(const std::array<int, kScoringGroups>& sorted, i
 }  // namespace
 
 void mixed_triple_chow(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   std::array<int, kScoringGroups> sorted = p.groups.chows;
   std::fill(sorted.begin() + p.groups.chow_count, sorted.end(), 99);  // past every chow
-  std::sort(sorted.begin(), sorted.end());
+  sort_small(sorted);
   if (same_number_in_three_suits(sorted, p.groups.chow_count)) {
     p.flag(pattern::mixed_triple_chow);
     p.clear(pattern::mixed_double_chow);
@@ -170,12 +173,14 @@ void mixed_triple_chow(ScoringPass& p) {
 }
 
 void mixed_shifted_pungs(ScoringPass& p) {
+  if (p.groups.suited_pung_count < 3) return;  // too few groups for the pattern
   if (form_is(p, kFormStandard) && in_three_suits(p.groups.pung_number_mask, 7, 1)) {
     p.flag(pattern::mixed_shifted_pungs);
   }
 }
 
 void mixed_straight(ScoringPass& p) {
+  if (p.groups.chow_count < 3) return;  // too few groups for the pattern
   if (form_is(p, kFormStandard) && in_three_suits(p.groups.chow_start_mask, 1, 3)) {
     p.flag(pattern::mixed_straight);
   }

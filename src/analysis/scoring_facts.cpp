@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "analysis/small_sort.h"
 #include "analysis/tile_lookup.h"
 
 namespace kokuhyo {
@@ -30,6 +31,46 @@ int visible_copies(const TableState& t, int tile) {
   return n;
 }
 
+// What one ScoringGroupCode value (kind x 100 + tile) brings to the group
+// facts, by table: the kind and tile without divisions, and the tests that
+// depend on them alone.
+struct GroupCodeFacts {
+  std::int8_t kind = 0;
+  std::int8_t tile = 0;
+  std::int8_t suit = 0;
+  std::int8_t number = 0;
+  bool counted = false;   // a group (an empty pair, tile 0, is none)
+  bool honour = false;    // of a tile above 30
+  bool terminal = false;  // of a terminal tile
+  bool outside = false;   // a pair or pung of terminals, a chow 1-2-3 or 7-8-9
+  bool five = false;      // a pair or pung of 5s, a chow through a 5
+  bool suited = false;    // of a tile below 30
+};
+
+constexpr unsigned kGroupCodeValues = 100 * (kGroupMeldedKong + 1);
+
+constexpr std::array<GroupCodeFacts, kGroupCodeValues> kGroupCodeFacts = [] {
+  std::array<GroupCodeFacts, kGroupCodeValues> t{};
+  for (unsigned v = 0; v < kGroupCodeValues; ++v) {
+    const int kind = static_cast<int>(v / 100);
+    const int tile = static_cast<int>(v % 100);
+    const bool chow = kind == kGroupConcealedChow || kind == kGroupMeldedChow;
+    const int number = tile_number(tile);
+    GroupCodeFacts& f = t[v];
+    f.kind = static_cast<std::int8_t>(kind);
+    f.tile = static_cast<std::int8_t>(tile);
+    f.suit = static_cast<std::int8_t>(tile_suit(tile));
+    f.number = static_cast<std::int8_t>(number);
+    f.counted = !(kind == kGroupPair && tile == 0);
+    f.honour = tile > 30;
+    f.terminal = is_terminal(tile);
+    f.outside = chow ? number == 1 || number == 7 : is_terminal(tile);
+    f.five = tile < 30 && (chow ? number >= 3 && number <= 5 : number == 5);
+    f.suited = tile < 30;
+  }
+  return t;
+}();
+
 }  // namespace
 
 HandFacts read_hand_facts(Game& g, VisibleCounts counts) {
@@ -43,23 +84,38 @@ HandFacts read_hand_facts(Game& g, VisibleCounts counts) {
   h.seat_wind = a.scored_seat_wind;
   h.round_wind = a.scored_round_wind;
   h.wait_count = a.scored_wait_count;
-  h.all_suited = true;
-  std::array<std::int8_t, 64> code_count{};
+  // Tallied in locals (the compiler keeps them in registers), the masks
+  // derived from the codes held afterwards. The copies of each code are
+  // counted in binary across four masks, bit code of each: count_k holds
+  // the bit of value k of every code's count.
+  std::uint64_t count_1 = 0, count_2 = 0, count_4 = 0, count_8 = 0;
+  std::array<int, 4> suit_tiles{};
   for (int i = 0; i < kHandSlots; ++i) {
     const int v = a.winning_hand[i];
     const SlotFacts& f = kSlotFacts[static_cast<unsigned>(v) < kSlotValues ? v : 0];
     const int code = f.code & 63;
     h.code[i] = static_cast<std::int8_t>(code);
-    ++code_count[code];
-    h.code_mask |= code_bit(code);
-    ++h.suit_tiles[std::min<int>(f.suit, 3)];
-    const bool suited = code < 30;
-    h.number_mask |= static_cast<int>(suited) << f.number;
-    h.all_suited &= suited;
+    const std::uint64_t carry_1 = count_1 & code_bit(code);
+    count_1 ^= code_bit(code);
+    const std::uint64_t carry_2 = count_2 & carry_1;
+    count_2 ^= carry_1;
+    count_8 |= count_4 & carry_2;
+    count_4 ^= carry_2;
+    ++suit_tiles[std::min<int>(f.suit, 3)];
   }
-  for (int i = 0; i < kHandSlots; ++i) {
-    const int c = h.code[i];
-    h.hog_positions += (a.winning_hand[i] < 300) & (c > 0) & (code_count[c] == 4);
+  const std::uint64_t code_mask = count_1 | count_2 | count_4 | count_8;
+  std::uint64_t fours = count_4 & ~count_2 & ~count_1 & ~count_8;  // codes held four times
+  h.code_mask = code_mask;
+  h.suit_tiles = suit_tiles;
+  // Bit n for each number n of a code below 30, and whether all are.
+  const std::uint64_t suited = code_mask & ((std::uint64_t{1} << 30) - 1);
+  h.number_mask = static_cast<int>((suited | suited >> 10 | suited >> 20) & 0x3ff);
+  h.all_suited = (code_mask >> 30) == 0;
+  fours &= ~code_bit(0);
+  if (fours != 0) {  // rare: most hands hold no kind four times
+    for (int i = 0; i < kHandSlots; ++i) {
+      h.hog_positions += (a.winning_hand[i] < 300) & static_cast<int>(fours >> h.code[i] & 1);
+    }
   }
   const int seat = std::clamp(a.scored_seat, 0, kSeats - 1);
   h.robbing_kong = t.robbing_kong == 1;
@@ -88,18 +144,23 @@ GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups, int w
   GroupFacts f;
   bool chow_takes_winning_tile = false;
   for (int i = 0; i < kScoringGroups; ++i) {
-    const int kind = groups[i] / 100;
-    const int tile = groups[i] % 100;
+    const int value = groups[i];
+    if (static_cast<unsigned>(value) >= kGroupCodeValues) {  // no group kind: nothing to count
+      f.kind[i] = value / 100;
+      f.tile[i] = value % 100;
+      continue;
+    }
+    const GroupCodeFacts& c = kGroupCodeFacts[value];
+    const int kind = c.kind;
+    const int tile = c.tile;
     f.kind[i] = kind;
     f.tile[i] = tile;
-    if (kind < 0 || kind > kGroupMeldedKong || (kind == kGroupPair && tile == 0)) continue;
-    const bool chow = kind == kGroupConcealedChow || kind == kGroupMeldedChow;
-    const int number = tile_number(tile);
-    f.honour_groups += tile > 30;
-    f.terminal_groups += is_terminal(tile);
-    f.outside_groups += chow ? number == 1 || number == 7 : is_terminal(tile);
-    f.five_groups += tile < 30 && (chow ? number >= 3 && number <= 5 : number == 5);
-    if (tile < 30) f.suited_group_suits |= 1 << tile_suit(tile);
+    if (!c.counted) continue;
+    f.honour_groups += c.honour;
+    f.terminal_groups += c.terminal;
+    f.outside_groups += c.outside;
+    f.five_groups += c.five;
+    if (c.suited) f.suited_group_suits |= 1 << c.suit;
     if (kind == kGroupPair) {
       ++f.kind_count[kGroupPair];
       if (f.pair_tile == 0) f.pair_tile = tile;
@@ -115,9 +176,9 @@ GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups, int w
     }
     if (kind == kGroupConcealedChow || kind == kGroupMeldedChow) {
       f.chows[f.chow_count++] = tile;
-      if (tile < 30) {
-        f.chow_start_mask[tile_suit(tile)] |= 1 << tile_number(tile);
-        ++f.chow_starts[tile_suit(tile)][tile_number(tile)];
+      if (c.suited) {
+        f.chow_start_mask[c.suit] |= 1 << c.number;
+        ++f.chow_starts[c.suit][c.number];
       }
       continue;
     }
@@ -125,14 +186,14 @@ GroupFacts read_group_facts(const std::array<int, kScoringGroups>& groups, int w
     if (kind >= kGroupConcealedKong) ++f.kongs;
     if (is_wind(tile)) ++f.wind_pungs;
     if (is_dragon(tile)) ++f.dragon_pungs;
-    if (tile < 30) {
+    if (c.suited) {
       f.suited_pungs[f.suited_pung_count++] = tile;
-      f.pung_number_mask[tile_suit(tile)] |= 1 << tile_number(tile);
+      f.pung_number_mask[c.suit] |= 1 << c.number;
     }
   }
   f.pung_completed_by_discard &= !chow_takes_winning_tile;
   std::fill(f.suited_pungs.begin() + f.suited_pung_count, f.suited_pungs.end(), 99);
-  std::sort(f.suited_pungs.begin(), f.suited_pungs.end());
+  sort_small(f.suited_pungs);
   std::fill(f.suited_pungs.begin() + f.suited_pung_count, f.suited_pungs.end(), 0);
   return f;
 }

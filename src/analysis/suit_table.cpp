@@ -1,6 +1,7 @@
 #include "analysis/suit_table.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/files.h"
 
@@ -23,7 +24,52 @@ void write_le32(std::uint8_t* p, std::int32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
+constexpr int kBase = kSuitCodeBase;
+
+constexpr int digit_sum(int code) {
+  int sum = 0;
+  for (; code > 0; code /= kBase) sum += code % kBase;
+  return sum;
+}
+
+using LowPlaces = std::array<std::array<std::uint16_t, kSuitLowCodes>, kMaxSuitTiles + 1>;
+
+constexpr LowPlaces low_places() {
+  LowPlaces places{};
+  for (int left = 0; left <= kMaxSuitTiles; ++left) {
+    int before = 0;
+    for (int low = 0; low < kSuitLowCodes; ++low) {
+      places[left][low] = static_cast<std::uint16_t>(before);
+      if (digit_sum(low) <= left) ++before;
+    }
+  }
+  return places;
+}
+
+// The shapes of numbers 5..9 with at most left tiles.
+constexpr int low_shapes(int left) {
+  int n = 0;
+  for (int low = 0; low < kSuitLowCodes; ++low) n += digit_sum(low) <= left ? 1 : 0;
+  return n;
+}
+
+constexpr std::array<std::int32_t, kSuitHighCodes> high_places() {
+  std::array<int, kMaxSuitTiles + 1> shapes{};
+  for (int left = 0; left <= kMaxSuitTiles; ++left) shapes[left] = low_shapes(left);
+  std::array<std::int32_t, kSuitHighCodes> places{};
+  std::int32_t before = 0;
+  for (int high = 0; high < kSuitHighCodes; ++high) {
+    places[high] = before;
+    const int tiles = digit_sum(high);
+    if (tiles <= kMaxSuitTiles) before += shapes[kMaxSuitTiles - tiles];
+  }
+  return places;
+}
+
 }  // namespace
+
+constexpr std::array<std::int32_t, kSuitHighCodes> kSuitHighPlace = high_places();
+constexpr LowPlaces kSuitLowPlace = low_places();
 
 std::int32_t suit_table_value(std::span<const SuitRecord> table, std::int32_t key) {
   const int last = static_cast<int>(table.size()) - 1;

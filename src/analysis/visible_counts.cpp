@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "analysis/analysis.h"
-#include "analysis/tile_lookup.h"
 
 namespace kokuhyo {
 
@@ -43,14 +42,18 @@ void count_visible_tiles(Game& g, int seat) {
       tally[tile + 2] += kShownAbove[type];
     }
   }
+  // A straight widening copy; then the four entries below 38 that are no
+  // tile are cleared.
   TileCounts& visible = g.analysis.visible_tile_count;
-  for (int c = 0; c < kTileCountSize; ++c) visible[c] = kTileFacts[c].playing ? tally[c] : 0;
+  for (int c = 0; c < kTileCountSize; ++c) visible[c] = tally[c];
+  for (int c = 0; c < kTileCountSize; c += 10) visible[c] = 0;
   TileCounts& known = g.analysis.known_tile_count;
   known = visible;
   if (seat < 0 || seat >= kSeats) return;
-  for (int v : t.seat_hands[seat]) {
-    if (v > 0 && v < kTileCountSize) known[v] += kTileFacts[v].playing;
-  }
+  // Every concealed code 1..37 counted (any other value into entry 0), then
+  // the entries that are no tile cleared again, as they were in visible.
+  for (int v : t.seat_hands[seat]) known[static_cast<unsigned>(v) - 1u < kTileCountSize - 1u ? v : 0] += 1;
+  for (int c = 0; c < kTileCountSize; c += 10) known[c] = 0;
   for (MeldCode m : t.seat_melds[seat]) {
     if (meld_type(m) == kMeldConcealedKong && is_playing_tile(meld_tile(m))) known[meld_tile(m)] += 4;
   }

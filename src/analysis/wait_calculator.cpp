@@ -31,47 +31,73 @@ constexpr std::array<CodeMask, 6> knitted_masks(int length) {
 }
 constexpr std::array<CodeMask, 6> kKnittedNine = knitted_masks(9);
 constexpr std::array<CodeMask, 6> kKnittedRow = knitted_masks(16);
+// The knitted tiles of all rows: every suit tile.
+constexpr CodeMask kKnittedAny = kKnittedNine[0] | kKnittedNine[1] | kKnittedNine[2] | kKnittedNine[3] |
+                                 kKnittedNine[4] | kKnittedNine[5];
 
 using SmallCounts = std::array<std::int8_t, kTileCountSize>;
 
+// A segment: the tiles of one mark (0 concealed, else the MeldType of a
+// declared meld) and one suit (3 = honours), numbered 4 x mark + suit.
+constexpr int kSegments = 4 * (kMeldMeldedKong + 1);
+constexpr int segment_of(int mark, int suit) { return 4 * mark + suit; }
+
 // The 13 tiles under test and their tallies.
 struct Thirteen {
-  std::array<int, 13> value{};  // slot values, meld marks kept
   SmallCounts unmarked{};       // concealed copies per code
   SmallCounts held{};           // copies per code, a declared kong as four
   CodeMask unmarked_mask = 0;   // codes held concealed
   int marked_slots = 0;         // of all 14 slots, the skipped one included
-  // Counts of the numbers of each suit (3 = honours): the concealed tiles,
-  // and those of declared melds by MeldType (1..4).
-  std::array<std::array<SuitCounts, 4>, 5> segment{};
-  std::array<std::array<int, 4>, 5> segment_tiles{};
+  int segments_held = 0;        // bit s for each segment s holding a tile
+  // By segment: the counts of its numbers, its tiles and a bit n for each
+  // number n it holds.
+  std::array<SuitCounts, kSegments> segment{};
+  std::array<std::int8_t, kSegments> segment_tiles{};
+  std::array<std::uint16_t, kSegments> segment_numbers{};
 };
 
 // Reads the 13 slots other than skip_slot. False when one of them holds no
 // playing tile (an empty slot, a flower, a value out of range): such a hand
 // has no wait in any form.
 bool read_thirteen(const AnalysisState& a, Thirteen& t) {
-  int n = 0;
+  // The scalars are kept in locals, which the stores into the tables cannot
+  // touch, and written once at the end.
+  int marked_slots = 0;
+  CodeMask unmarked_mask = 0;
+  int segments_held = 0;
   for (int slot = 0; slot < kHandSlots; ++slot) {
     const int v = a.analysis_hand[slot];
-    if (v >= 100) ++t.marked_slots;
+    marked_slots += v >= 100;
     if (slot == a.skip_slot) continue;
     if (v < 0 || v >= kSlotValues) return false;
     const SlotFacts& f = kSlotFacts[v];
     if (!f.playing) return false;
     const int mark = f.mark;
     const int code = f.code;
-    t.value[n++] = v;
+    const int s = segment_of(mark, f.suit);
     ++t.held[code];
     if (mark == 0) {
       ++t.unmarked[code];
-      t.unmarked_mask |= CodeMask{1} << code;
-    } else if (mark >= kMeldConcealedKong && t.segment[mark][f.suit][f.number] == 0) {
-      ++t.held[code];  // the kong's implied fourth tile, once per kong
+      unmarked_mask |= CodeMask{1} << code;
+    } else {
+      if (mark >= kMeldConcealedKong && t.segment[s][f.number] == 0) {
+        ++t.held[code];  // the kong's implied fourth tile, once per kong
+      }
+      t.segment_numbers[s] |= static_cast<std::uint16_t>(1 << f.number);
+      segments_held |= 1 << s;
     }
-    t.segment[mark][f.suit][f.number] += 1;
-    t.segment_tiles[mark][f.suit] += 1;
+    t.segment[s][f.number] += 1;
+    t.segment_tiles[s] += 1;
   }
+  // The concealed segments' numbers, from the codes held.
+  for (int suit = 0; suit < 4; ++suit) {
+    const int numbers = static_cast<int>(unmarked_mask >> (10 * suit)) & 0b1111111110;
+    t.segment_numbers[segment_of(0, suit)] = static_cast<std::uint16_t>(numbers);
+    if (numbers != 0) segments_held |= 1 << segment_of(0, suit);
+  }
+  t.marked_slots = marked_slots;
+  t.unmarked_mask = unmarked_mask;
+  t.segments_held = segments_held;
   return true;
 }
 
@@ -96,10 +122,20 @@ struct SegmentStatus {
   bool pair = false;  // splits into sets and the pair
 };
 
-SegmentStatus segment_status(const SuitCounts& counts, int tiles, SetRule rule) {
+// The numbers lo..hi of a segment's number bits (not empty).
+NumberSpan span_of_numbers(int numbers) {
+  return {std::countr_zero(static_cast<unsigned>(numbers)), 31 - std::countl_zero(static_cast<unsigned>(numbers))};
+}
+
+SegmentStatus segment_status(const SuitCounts& counts, int tiles, int numbers, SetRule rule) {
+  if (tiles == 3) {  // a declared meld's segment, mostly: one pung or one chow
+    const bool one_number = (numbers & (numbers - 1)) == 0;
+    const bool run = numbers == 0b111 << std::countr_zero(static_cast<unsigned>(numbers));
+    return {!(one_number ? rule.pungs : run && rule.chows), false};
+  }
   switch (tiles % 3) {
-    case 0: return {tiles > 0 && !splits_into_sets(counts, rule), false};
-    case 2: return {!splits_into_sets_and_pair(counts, rule), true};
+    case 0: return {tiles > 0 && !splits_into_sets(counts, rule, 0, span_of_numbers(numbers)), false};
+    case 2: return {!splits_into_sets_and_pair(counts, rule, 0, span_of_numbers(numbers)), true};
     default: return {true, false};
   }
 }
@@ -113,45 +149,52 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
   int bad = 0;
   int pairs = 0;
   std::array<SegmentStatus, 4> concealed{};
-  for (int mark = 0; mark <= kMeldMeldedKong; ++mark) {
-    for (int suit = 0; suit < 4; ++suit) {
-      const int n = t.segment_tiles[mark][suit];
-      if (n == 0) continue;
-      const SegmentStatus s = segment_status(t.segment[mark][suit], n, set_rule(mark, suit));
-      bad += s.bad;
-      pairs += s.pair;
-      if (mark == 0) concealed[suit] = s;
-    }
+  for (int m = t.segments_held; m != 0; m &= m - 1) {
+    const int segment = std::countr_zero(static_cast<unsigned>(m));
+    const int mark = segment / 4;
+    const int suit = segment % 4;
+    const SegmentStatus s = segment_status(t.segment[segment], t.segment_tiles[segment],
+                                           t.segment_numbers[segment], set_rule(mark, suit));
+    bad += s.bad;
+    pairs += s.pair;
+    if (mark == 0) concealed[suit] = s;
   }
   for (int suit = 0; suit < 4; ++suit) {
     if (bad - concealed[suit].bad > 0) continue;
     const int other_pairs = pairs - concealed[suit].pair;
-    const int n = t.segment_tiles[0][suit] + 1;
+    const int n = t.segment_tiles[segment_of(0, suit)] + 1;
     if (n % 3 == 1 || other_pairs != (n % 3 == 0 ? 1 : 0)) continue;
-    const SuitCounts& held = t.segment[0][suit];
+    const SuitCounts& held = t.segment[segment_of(0, suit)];
+    const int numbers = t.segment_numbers[segment_of(0, suit)];
+    if (numbers == 0) continue;  // no concealed tile of the suit for a set to join
+    const NumberSpan span = span_of_numbers(numbers);
+    // bit k: a number k of the suit that a set could take (1..7 or 1..9)
+    int near = suit == 3 ? numbers : numbers | numbers << 1 | numbers << 2 | numbers >> 1 | numbers >> 2;
+    near &= suit == 3 ? 0b11111110 : 0b1111111110;
     // Every set's numbers add up to a multiple of 3 and a pair's to 2p, which
     // rules out most candidates before any split is tried.
-    int near = 0;    // bit k: a number k of the suit that a set could take
     int paired = 0;  // bit k: two or more of number k held
     int weighted = 0;
-    for (int k = 1; k <= 9; ++k) {
-      if (held[k] == 0) continue;
-      near |= suit == 3 ? 1 << k : (0b11111 << k) >> 2;
+    for (int m = numbers; m != 0; m &= m - 1) {
+      const int k = std::countr_zero(static_cast<unsigned>(m));
       if (held[k] >= 2) paired |= 1 << k;
       weighted += k * held[k];
     }
     constexpr std::array<int, 3> kNumbersByResidue = {0b1001001000, 0b0010010010, 0b0100100100};
     const SetRule rule = set_rule(0, suit);
-    for (int k = 1; k <= (suit == 3 ? 7 : 9); ++k) {
+    for (; near != 0; near &= near - 1) {
+      const int k = std::countr_zero(static_cast<unsigned>(near));
       const int c = 10 * suit + k;
-      if (!(near >> k & 1) || t.held[c] >= 4) continue;
+      if (t.held[c] >= 4) continue;
       bool complete = false;
       if (n % 3 == 0) {
-        complete = (weighted + k) % 3 == 0 && splits_into_sets(held, rule, k);
+        complete = (weighted + k) % 3 == 0 && splits_into_sets(held, rule, k, span);
       } else {
+        // The pair's possible numbers: held twice (the candidate counted)
+        // and of the residue the sets leave.
         const int pairs_here = (paired | (held[k] >= 1 ? 1 << k : 0)) &
                                kNumbersByResidue[(2 * (weighted + k)) % 3];
-        complete = pairs_here != 0 && splits_into_sets_and_pair(held, rule, k);
+        complete = pairs_here != 0 && splits_into_sets_and_pair_among(held, rule, k, span, pairs_here);
       }
       if (complete) add_wait(a, c);
     }
@@ -161,6 +204,8 @@ void standard_waits(AnalysisState& a, const Thirteen& t) {
 // Seven pairs, four of a kind counting as two. Returns true when the hand
 // has six pairs, which ends the calculation whatever the other forms say.
 bool seven_pairs_waits(AnalysisState& a, const Thirteen& t) {
+  // Six pairs among 13 tiles leave at most one kind over: seven kinds at most.
+  if (bit_count(t.unmarked_mask) > 7) return false;
   int pairs = 0;
   int single = 0;
   for (CodeMask m = t.unmarked_mask; m != 0; m &= m - 1) {
@@ -181,8 +226,8 @@ bool seven_pairs_waits(AnalysisState& a, const Thirteen& t) {
 
 // The tiles left, ascending, once one copy of each knitted tile of row that
 // the hand holds is set aside; returns how many of the nine it holds.
-int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::array<int, 13>& rest,
-                      int& rest_count) {
+int knitted_leftovers(const AnalysisState& a, const Thirteen& t, const std::array<int, 16>& row,
+                      std::array<int, 13>& rest, int& rest_count) {
   SmallCounts spare = t.unmarked;
   int matched = 0;
   for (int i = 0; i < 9; ++i) {
@@ -193,7 +238,9 @@ int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::ar
   }
   rest_count = 0;
   rest.fill(1000);  // past every slot value, so the whole array sorts
-  for (int v : t.value) {
+  for (int slot = 0; slot < kHandSlots; ++slot) {
+    if (slot == a.skip_slot) continue;
+    const int v = a.analysis_hand[slot];
     if (v < 100) {
       if (spare[v] == 0) continue;
       --spare[v];
@@ -205,12 +252,14 @@ int knitted_leftovers(const Thirteen& t, const std::array<int, 16>& row, std::ar
 }
 
 void knitted_straight_waits(AnalysisState& a, const Thirteen& t) {
+  // Every row needs eight of its nine knitted tiles at least.
+  if (bit_count(t.unmarked_mask & kKnittedAny) < 8) return;
   for (int r = 0; r < 6; ++r) {
     if (bit_count(t.unmarked_mask & kKnittedNine[r]) < 8) continue;
     const auto& row = knitted_layouts[r];
     std::array<int, 13> rest{};
     int rest_count = 0;
-    const int matched = knitted_leftovers(t, row, rest, rest_count);
+    const int matched = knitted_leftovers(a, t, row, rest, rest_count);
     if (matched == 8 && rest_count == 5) {
       if (!split_pair_and_set({rest[0], rest[1], rest[2], rest[3], rest[4]}).found) continue;
       const int* missing = std::find_if(row.begin(), row.begin() + 9,

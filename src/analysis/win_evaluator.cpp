@@ -5,6 +5,7 @@
 #include "analysis/group_search.h"
 #include "analysis/knitted_shape.h"
 #include "analysis/pattern_blocks.h"
+#include "analysis/small_sort.h"
 #include "analysis/tile_tables.h"
 #include "core/hand_queries.h"
 
@@ -130,7 +131,7 @@ void choose_best_split(Game& g) {
       search.split(order, by_order[order]);
     }
     std::array<int, kScoringGroups> multiset = by_order[order];
-    std::sort(multiset.begin(), multiset.end());
+    sort_small(multiset);
     bool seen = false;
     for (int i = 0; i < distinct_count && !seen; ++i) seen = distinct[i] == multiset;
     if (seen) continue;
@@ -164,7 +165,7 @@ void evaluate_win(Game& g, int seat, int tile, int win_type) {
   a.win_has_open_meld = has_open_meld(t.seat_melds[seat]);
   for (int i = 0; i < kDrawnSlot; ++i) a.winning_hand[i] = t.seat_hands[seat][i];
   a.winning_hand[kDrawnSlot] = tile;
-  std::sort(a.winning_hand.begin(), a.winning_hand.end());
+  sort_network(a.winning_hand);
   recheck_seven_pairs(g, seat, a.winning_hand);
   a.scored_seat_wind = seat_wind(seat, t.dealer_seat);
   a.scored_round_wind = t.round_wind;

@@ -37,20 +37,23 @@ constexpr TileCounts count_tiles(const HandSlots& hand) {
 // A declared chow, pung or melded kong: a meld that opens the hand (a
 // concealed kong leaves it concealed).
 constexpr bool is_open_meld(MeldCode m) {
+  if (m == 0) return false;  // an empty entry, spared the divisions
   const int type = meld_type(m);
-  return m != 0 && (type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong);
+  return type == kMeldChow || type == kMeldPung || type == kMeldMeldedKong;
 }
 
 // A declared concealed or melded kong.
 constexpr bool is_kong_meld(MeldCode m) {
+  if (m == 0) return false;
   const int type = meld_type(m);
-  return m != 0 && (type == kMeldConcealedKong || type == kMeldMeldedKong);
+  return type == kMeldConcealedKong || type == kMeldMeldedKong;
 }
 
 // A declared pung or kong of any kind.
 constexpr bool is_pung_meld(MeldCode m) {
+  if (m == 0) return false;
   const int type = meld_type(m);
-  return m != 0 && (type == kMeldPung || type == kMeldConcealedKong || type == kMeldMeldedKong);
+  return type == kMeldPung || type == kMeldConcealedKong || type == kMeldMeldedKong;
 }
 // A declared chow.
 constexpr bool is_chow_meld(MeldCode m) { return m != 0 && meld_type(m) == kMeldChow; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 
 #include "analysis/analysis.h"
 #include "analysis/distance_fixture.h"
@@ -68,6 +69,53 @@ TEST_F(DiscardMetrics, CodesNotHeldGiveEightAndFlowerEntriesAreLeftAlone) {
   }
   EXPECT_EQ(rec(0).best_distance, (Distances{8, 6, 13, 13}));
   EXPECT_EQ(rec(2).best_distance, (Distances{8, 6, 13, 13}));
+}
+
+// The refresh against its definition, 56 calls of compute_hand_distance, on
+// random tables: concealed tiles, flowers, meld slots and empty slots, and
+// hands rich in pairs.
+TEST(DiscardMetricsRefresh, GivesWhatEachSlotsOwnCallGives) {
+  auto g = test::table_game();
+  std::mt19937 rng(5);
+  for (int round = 0; round < 300; ++round) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+      HandSlots hand{};
+      auto& declared = g->table.seat_melds[seat];
+      declared = {};
+      const int melds = static_cast<int>(rng() % 3);
+      TileCounts cnt{};
+      int placed = 0;
+      for (int m = 0; m < melds; ++m) {
+        declared[m] = make_meld(1, kMeldPung, 35 + m);
+        for (int k = 0; k < 3; ++k) hand[placed++] = 200 + 35 + m;
+      }
+      const int last = kHandSlots - static_cast<int>(rng() % 3);
+      const bool pairs = round % 2 == 0;
+      while (placed < last) {
+        int t = 1 + static_cast<int>(rng() % 37);
+        if (rng() % 20 == 0) t = 41 + static_cast<int>(rng() % 8);  // a flower
+        if (t < 41 && (!is_playing_tile(t) || cnt[t] + (pairs ? 2 : 1) > 4)) continue;
+        const int copies = pairs && t < 41 && placed + 2 <= last ? 2 : 1;
+        for (int k = 0; k < copies; ++k) hand[placed++] = t;
+        if (t < 41) cnt[t] += copies;
+      }
+      std::shuffle(hand.begin(), hand.end(), rng);
+      g->table.seat_hands[seat] = hand;
+    }
+    refresh_discard_metrics(*g);
+    const std::array<int, 4> left = g->analysis.hand_distance;
+    for (int seat = 0; seat < kSeats; ++seat) {
+      for (int i = 0; i < kHandSlots; ++i) {
+        compute_hand_distance(*g, seat, i);
+        for (int f = 0; f < 4; ++f) {
+          ASSERT_EQ(g->com.decision_records[seat].slot_distance[f][i], g->analysis.hand_distance[f])
+              << "round " << round << " seat " << seat << " slot " << i << " form " << f;
+        }
+      }
+    }
+    // The last call of the refresh is seat 3's last slot.
+    EXPECT_EQ(left, g->analysis.hand_distance) << "round " << round;
+  }
 }
 
 TEST(DiscardMetricsWithoutTable, StandardIsEightAndTheOtherFormsKeepTheLastValues) {

@@ -9,6 +9,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/distance_fixture.h"
+#include "analysis/distance_reference.h"
 #include "analysis/split_search.h"
 #include "support/hand_notation.h"
 
@@ -95,6 +96,63 @@ TEST(HandDistance, FourSetsMatchAnExhaustiveSplitSearch) {
     ASSERT_EQ(four_sets_distance(cnt, melds, assets->suit_pattern_table),
               test::exhaustive_four_sets_distance(cnt, melds))
         << "round " << round;
+  }
+}
+
+// Where random hands draw their concealed tiles from: the whole wall, or a
+// pool that makes one form's shapes common.
+struct HandKind {
+  const char* name;
+  std::vector<int> pool;  // codes, each up to four times
+  bool pairs;             // tiles drawn two at a time
+};
+
+std::vector<int> codes_of(std::string_view notation) { return test::tiles(notation); }
+
+// Every form's distance of every slot of random hands against the same steps
+// worked on plain counts with the table's halving search.
+TEST(HandDistance, EverySlotMatchesTheStepByStepReckoning) {
+  auto g = test::table_game();
+  const auto& table = g->assets->suit_pattern_table;
+  const HandKind kinds[] = {
+      {"mixed", codes_of("123456789m 123456789p 123456789s 1234567z"), false},
+      {"pair-rich", codes_of("123456789m 123456789p 123456789s 1234567z"), true},
+      {"one suit", codes_of("123456789p"), false},
+      {"one suit in pairs", codes_of("123456789s"), true},
+      {"knitted and honours", codes_of("147m 258p 369s 1234567z 5m 6s"), false},
+      {"orphans", codes_of("19m 19p 19s 1234567z 2m 8s"), false},
+  };
+  std::mt19937 rng(11);
+  for (const HandKind& kind : kinds) {
+    for (int round = 0; round < 700; ++round) {
+      const int melds = round % 7 < 4 ? 0 : static_cast<int>(rng() % 5);
+      const int concealed = 14 - 3 * melds - static_cast<int>(rng() % 2);
+      TileCounts cnt{};
+      HandSlots hand{};
+      int placed = 0;
+      while (placed < concealed) {
+        const int t = kind.pool[rng() % kind.pool.size()];
+        const int copies = kind.pairs && placed + 2 <= concealed ? 2 : 1;
+        if (cnt[t] + copies > 4) continue;
+        for (int k = 0; k < copies; ++k) hand[placed++] = t;
+        cnt[t] += copies;
+      }
+      std::shuffle(hand.begin(), hand.begin() + placed, rng);
+      auto& declared = g->table.seat_melds[1];
+      declared = {};
+      for (int m = 0; m < melds; ++m) {
+        declared[m] = make_meld(1, kMeldPung, 31 + m);
+        for (int k = 0; k < 3; ++k) hand[placed++] = 200 + 31 + m;
+      }
+      g->table.seat_hands[1] = hand;
+      for (int slot = 0; slot < kHandSlots; ++slot) {
+        TileCounts left = cnt;
+        if (is_playing_tile(hand[slot])) --left[hand[slot]];
+        compute_hand_distance(*g, 1, slot);
+        ASSERT_EQ(g->analysis.hand_distance, test::reference_hand_distance(left, melds, table))
+            << kind.name << ", round " << round << ", slot " << slot;
+      }
+    }
   }
 }
 

@@ -172,6 +172,84 @@ TEST(SuitTableSearch, StaysInsideTheTableForKeysItLacks) {
   EXPECT_EQ(suit_table_value(t, 999999999), 405349);
 }
 
+// Every shape's value read in one probe at its place against the halving
+// search, on the table itself and on tables whose keys are not all where a
+// complete table holds them (the search answers there, whatever it finds).
+TEST(SuitTableSearch, ReadingAShapeAtItsPlaceGivesTheSearchsValue) {
+  std::vector<SuitShape> shapes;
+  SuitShape shape{};
+  auto enumerate = [&](auto&& self, int number, int tiles) -> void {
+    if (number == kSuitNumbers) {
+      shapes.push_back(shape);
+      return;
+    }
+    for (int c = 0; c <= 4 && tiles + c <= 14; ++c) {
+      shape[number] = c;
+      self(self, number + 1, tiles + c);
+    }
+    shape[number] = 0;
+  };
+  enumerate(enumerate, 0, 0);
+  // Counts no hand of four copies holds: past either half's digits, past 14.
+  for (const SuitShape& odd : {SuitShape{5}, SuitShape{0, 0, 0, 0, 0, 0, 0, 0, 10},
+                               SuitShape{4, 4, 4, 4}, SuitShape{0, 0, 0, 0, 4, 4, 4, 4},
+                               SuitShape{0, 0, 0, 9, 9}, SuitShape{1, 0, 0, 0, 12}}) {
+    shapes.push_back(odd);
+  }
+
+  // Each shape's place is its record's index in the table.
+  const auto& t = table();
+  for (size_t i = 0; i < t.size(); ++i) {
+    const SuitCode code = suit_code(shapes[i]);
+    ASSERT_EQ(code.key(), t[i].key);
+    ASSERT_EQ(kSuitHighPlace[code.high()] + kSuitLowPlace[14 - code.high_tiles()][code.low()],
+              static_cast<std::int32_t>(i))
+        << "key " << t[i].key;
+  }
+
+  std::vector<SuitRecord> numbered = table();
+  for (size_t i = 0; i < numbered.size(); ++i) numbered[i].value = static_cast<std::int32_t>(i);
+  std::vector<SuitRecord> doubled = numbered;  // every key but 0 misses
+  for (auto& r : doubled) r.key *= 2;
+  std::vector<SuitRecord> shifted = numbered;  // the records from 1 on hold the next key
+  for (size_t i = 1; i + 1 < shifted.size(); ++i) shifted[i].key = numbered[i + 1].key;
+  shifted.back().key = 999999999;
+  std::vector<SuitRecord> shorter(numbered.begin(), numbered.end() - 1);
+
+  const std::pair<const char*, const std::vector<SuitRecord>*> tables[] = {
+      {"the table", &numbered}, {"keys doubled", &doubled},
+      {"keys shifted", &shifted}, {"one record short", &shorter}};
+  for (const auto& [name, t] : tables) {
+    for (const SuitShape& s : shapes) {
+      ASSERT_EQ(suit_code_value(*t, suit_code(s)), suit_table_value(*t, suit_key(s)))
+          << name << ", key " << suit_key(s);
+    }
+  }
+}
+
+TEST(SuitCodes, AddAndSubtractLikeTheirCounts) {
+  const SuitShape a = shape_of("1123456789");
+  const SuitShape b = shape_of("1155");
+  SuitShape sum{};
+  for (int n = 0; n < kSuitNumbers; ++n) sum[n] = a[n] + b[n];
+  EXPECT_EQ(suit_code(a) + suit_code(b), suit_code(sum));
+  EXPECT_EQ(suit_code(sum) - suit_code(b), suit_code(a));
+  EXPECT_EQ(suit_code(sum).key(), suit_key(sum));
+  EXPECT_EQ(suit_code(sum) - suit_code_of_number(5, 2), suit_code(shape_of("111123456789")));
+  // Number 1 twice is 2 x 5^3 in the high half, number 5 twice 2 x 5^4 in
+  // the low one.
+  const SuitCode b_code = suit_code(b);
+  EXPECT_EQ(b_code.key(), 200020000);
+  EXPECT_EQ(b_code.high(), 250);
+  EXPECT_EQ(b_code.low(), 1250);
+  EXPECT_EQ(b_code.high_tiles(), 2);
+  // Fourteen tiles of one number fit every field.
+  const SuitCode many = suit_code_of_number(9, 14);
+  EXPECT_EQ(many.key(), 14);
+  EXPECT_EQ(many.low(), 14);
+  EXPECT_EQ((many - suit_code_of_number(9, 13)), suit_code(shape_of("9")));
+}
+
 // Damages to the file image that must make the table count as missing.
 struct DamageCase {
   const char* name;
