@@ -51,7 +51,8 @@ double thread_cpu_us() {
 }
 
 // Both clocks of one measurement: the wall clock also counts whatever else
-// runs on the machine, the thread's CPU time only the work itself.
+// runs on the machine, the thread's CPU time only the work itself. Each end
+// reads the wall clock first.
 struct Stopwatch {
   std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
   double cpu = thread_cpu_us();
@@ -72,18 +73,30 @@ struct Slowest {
   }
 };
 
+// A thread's CPU time over a span cannot pass the wall time between the two
+// wall readings by more than the little it runs between the closing wall and
+// CPU readings (a Stopwatch reads the wall clock first at both ends).
+constexpr double kCpuBeyondWallUs = 5;
+
+// The slowest span by each clock of the spans offered. The thread's CPU
+// clock costs a system call, about as much as a whole frame of the game
+// logic, so a span is read by it only when its wall time leaves it a chance
+// to be the slowest by CPU time too.
+struct SlowestByBoth {
+  Slowest wall, cpu;
+  void offer(const Stopwatch& w, int scene) {
+    const double wall_us = w.wall_us();
+    wall.offer(wall_us, scene);
+    if (wall_us + kCpuBeyondWallUs > cpu.us) cpu.offer(w.cpu_us(), scene);
+  }
+};
+
 // The slowest frame step and the slowest input handler of the hands of the
 // run by each clock (times are reported, never digested).
 struct Worst {
-  Slowest frame_wall, frame_cpu, input_wall, input_cpu;
-  void offer_frame(const Stopwatch& w, int scene) {
-    frame_wall.offer(w.wall_us(), scene);
-    frame_cpu.offer(w.cpu_us(), scene);
-  }
-  void offer_input(const Stopwatch& w, int scene) {
-    input_wall.offer(w.wall_us(), scene);
-    input_cpu.offer(w.cpu_us(), scene);
-  }
+  SlowestByBoth frame, input;
+  void offer_frame(const Stopwatch& w, int scene) { frame.offer(w, scene); }
+  void offer_input(const Stopwatch& w, int scene) { input.offer(w, scene); }
 };
 
 struct MatchTally {
@@ -195,12 +208,12 @@ int run_play(const std::vector<std::string>& args) {
       for (;;) {
         if (check) checker.before_frame(g);
         const int frame_scene = g.shell.scene_id;
-        // The clocks are read only when timing: the thread's CPU clock costs a
-        // system call, which would otherwise add a third to a headless run.
+        // The clocks are read only when timing, and only for the spans of the
+        // hands that the worst figures take in (see SlowestByBoth).
         std::optional<Stopwatch> frame_watch;
-        if (timing) frame_watch.emplace();
+        if (timing && in_hand_scene(frame_scene)) frame_watch.emplace();
         h.frames(1);
-        if (frame_watch && in_hand_scene(frame_scene)) worst.offer_frame(*frame_watch, frame_scene);
+        if (frame_watch) worst.offer_frame(*frame_watch, frame_scene);
         ++frames;
         ++match_frames;
         const int scene = g.shell.scene_id;
@@ -229,9 +242,9 @@ int run_play(const std::vector<std::string>& args) {
         }
         last_scene = scene;
         std::optional<Stopwatch> input_watch;
-        if (timing) input_watch.emplace();
+        if (timing && in_hand_scene(scene)) input_watch.emplace();
         player.act(h);
-        if (input_watch && in_hand_scene(scene)) worst.offer_input(*input_watch, scene);
+        if (input_watch) worst.offer_input(*input_watch, scene);
         if (ranked && g.shell.scene_id == kSceneMainMenu) break;
       }
       if (status != 0) break;
@@ -270,9 +283,9 @@ int run_play(const std::vector<std::string>& args) {
   if (frame_digest) std::printf("frames %016llx\n", static_cast<unsigned long long>(frames_drawn.h));
   if (timing) {
     std::printf("worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n",
-                worst.frame_wall.us, worst.frame_wall.scene, worst.input_wall.us, worst.input_wall.scene);
+                worst.frame.wall.us, worst.frame.wall.scene, worst.input.wall.us, worst.input.wall.scene);
     std::printf("thread cpu: worst hand frame %.0f us (scene %d), worst hand input %.0f us (scene %d)\n",
-                worst.frame_cpu.us, worst.frame_cpu.scene, worst.input_cpu.us, worst.input_cpu.scene);
+                worst.frame.cpu.us, worst.frame.cpu.scene, worst.input.cpu.us, worst.input.cpu.scene);
   }
   return status;
 }

@@ -31,9 +31,11 @@ class HeadlessGame {
   void key(Key k) { key_down(*game_, k); }
 
   const Surface& back_buffer() const { return game_->shell.back_buffer; }
-  // With drawing off the back buffer is empty, so every blit and text clips
-  // to nothing: whole matches run at the speed of the game logic alone.
-  // Nothing the game decides reads the picture, so a run plays the same.
+  // With drawing off the back buffer is empty: the table frames skip their
+  // painting and only advance their display counters, and every other blit
+  // and text clips to nothing, so whole matches run at the speed of the game
+  // logic alone. Nothing the game decides reads the picture, so a run plays
+  // the same and leaves the game as a drawn run does, the picture aside.
   void set_drawing(bool on);
   bool save_png(const std::string& path, std::string* error = nullptr) const;
   // The sounds started by the latest frames() call and not cleared since:

@@ -1,5 +1,6 @@
 // The tiles that lie on the table outside the hands: the four rivers of
 // discards, the four flower racks and the wall panel.
+#include "table/display_counters.h"
 #include "table/sheet_blit.h"
 #include "table/table_renderer.h"
 #include "table/tile_drawing.h"
@@ -118,10 +119,11 @@ int river_shadow_trim(int seat, const RiverPlace& pl, const RiverGrid& grid) {
   return seat == 3 && held(grid, pl.r - 1, pl.p - 1) ? 1 : 0;
 }
 
-void draw_discard(Game& g, int seat, const RiverPlace& pl, const RiverGrid& grid) {
+void draw_discard(Game& g, int seat, const RiverPlace& pl, const RiverGrid& grid, int ahead) {
   const TileCode t = g.table.rivers[seat][pl.index] % 100;
   if (!has_face(t)) return;
-  const int sl = g.settings.options.tile_move_animation == 1 ? g.table.river_slide[seat][pl.index] : 0;
+  const int sl =
+      g.settings.options.tile_move_animation == 1 ? slide_ahead(g.table.river_slide[seat][pl.index], ahead) : 0;
   const Step at = kRiverGrids[seat].at(pl.p, pl.r, sl);
   draw_tile_face(g, seat, discard_state(g, seat, pl.index), at.x, at.y, t);
   if (sl == 0 && river_shadow(seat, pl, grid)) {
@@ -142,6 +144,11 @@ bool rack_shadow(int seat, int i) {
 }  // namespace
 
 void draw_river(Game& g, int seat) {
+  paint_river(g, seat, 0);
+  count_down_river_slides(g.table, 1);
+}
+
+void paint_river(Game& g, int seat, int ahead) {
   std::array<RiverPlace, kRiverCapacity> places{};
   const int n = river_places(g, seat, places);
   RiverGrid grid{};
@@ -151,29 +158,24 @@ void draw_river(Game& g, int seat) {
     case 1:
       for (int p = kRiverPositions - 1; p >= 0; --p) {
         for (int k = 0; k < n; ++k) {
-          if (places[k].p == p) draw_discard(g, seat, places[k], grid);
+          if (places[k].p == p) draw_discard(g, seat, places[k], grid, ahead);
         }
       }
       break;
     case 2:
       for (int r = kRiverRows - 1; r >= 0; --r) {
         for (int k = 0; k < n; ++k) {
-          if (places[k].r == r) draw_discard(g, seat, places[k], grid);
+          if (places[k].r == r) draw_discard(g, seat, places[k], grid, ahead);
         }
       }
       break;
     default:
       for (int r = 0; r < kRiverRows; ++r) {
         for (int k = 0; k < n; ++k) {
-          if (places[k].r == r) draw_discard(g, seat, places[k], grid);
+          if (places[k].r == r) draw_discard(g, seat, places[k], grid, ahead);
         }
       }
       break;
-  }
-  for (auto& river : g.table.river_slide) {
-    for (int& s : river) {
-      if (s > 0) --s;
-    }
   }
 }
 

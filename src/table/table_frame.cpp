@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "table/display_counters.h"
 #include "table/sheet_blit.h"
 #include "table/table_renderer.h"
 
@@ -10,20 +11,7 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr int kDiffViewFrames = 90;
 constexpr int kScoreLimit = 9999;
-
-// The centre panel, over which the scores turn into differences.
-constexpr bool over_centre_panel(int x, int y) { return x >= 250 && x <= 470 && y >= 270 && y <= 450; }
-
-void update_score_diff_view(Game& g) {
-  TableState& t = g.table;
-  if (over_centre_panel(g.shell.mouse_x, g.shell.mouse_y)) {
-    t.score_diff_view = 1;
-    t.score_diff_ticks = kDiffViewFrames;
-  }
-  if (t.score_diff_ticks > 0 && --t.score_diff_ticks == 0) t.score_diff_view = 0;
-}
 
 // The round-wind marker beside the round's first dealer.
 constexpr Point kWindMarkerAt[kSeats] = {{206, 469}, {475, 474}, {474, 200}, {205, 206}};
@@ -105,6 +93,10 @@ void draw_score(Game& g, int seat) {
 
 void draw_table_frame(Game& g) {
   update_score_diff_view(g);
+  paint_table_frame(g);
+}
+
+void paint_table_frame(Game& g) {
   draw_wind_marker(g);
   draw_dice(g);
   draw_centre_panel(g);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "table/background.h"
+#include "table/display_counters.h"
 #include "table/sheet_blit.h"
 #include "table/tile_drawing.h"
 
@@ -47,11 +48,11 @@ void draw_payer_mark(Game& g) {
   put_cell(g, kPayerLabel, kPayerAt[t.payer_seat].x, kPayerAt[t.payer_seat].y);
 }
 
+// The notice's counter runs down after the painting (count_down_table_display).
 void draw_false_win(Game& g) {
-  int& ticks = g.table.seat_hand_records[0].false_win_notice_ticks;
+  const int ticks = g.table.seat_hand_records[0].false_win_notice_ticks;
   if (ticks > 0) {
     if (ticks <= kFalseWinNoticeShown) put_cell(g, kFalseWinNotice, kPlayerStripAt.x, kPlayerStripAt.y);
-    --ticks;
   } else {
     put_cell(g, kWinAbandoned, kPlayerStripAt.x, kPlayerStripAt.y);
   }
@@ -91,20 +92,29 @@ void draw_player_strip(Game& g) {
   }
 }
 
-}  // namespace
-
-void draw_table(Game& g) {
+// Every layer of the table, changing nothing but the back buffer. Each
+// seat's river and hand is painted as it has always been drawn, after the
+// earlier seats' count-downs: seat s's slides shown s count-downs on.
+void paint_table(Game& g) {
   draw_background(g, 1);
-  draw_table_frame(g);
-  for (int s = 0; s < kSeats; ++s) draw_river(g, s);
+  paint_table_frame(g);
+  for (int s = 0; s < kSeats; ++s) paint_river(g, s, s);
   for (int s = 0; s < kSeats; ++s) draw_flower_rack(g, s);
-  for (int s = 0; s < kSeats; ++s) draw_seat_hand(g, s);
+  for (int s = 0; s < kSeats; ++s) paint_seat_hand(g, s, s);
   if (g.table.draw_banner_shown != 0) put_cell(g, kDrawBanner, 270, 325);
   draw_balloons(g);
   draw_message_strip(g);
   draw_payer_mark(g);
   draw_player_strip(g);
   draw_wall_panel(g);
+}
+
+}  // namespace
+
+void draw_table(Game& g) {
+  update_score_diff_view(g);
+  if (!g.shell.back_buffer.empty()) paint_table(g);
+  count_down_table_display(g.table);
 }
 
 }  // namespace kokuhyo

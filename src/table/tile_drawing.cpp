@@ -5,6 +5,7 @@
 
 #include "analysis/tile_tables.h"
 #include "resources/sheet_cells.h"
+#include "table/display_counters.h"
 #include "table/sheet_blit.h"
 
 namespace kokuhyo {
@@ -22,12 +23,13 @@ struct MeldView {
   int slide = 0;
 };
 
-std::array<MeldView, kMaxMelds> meld_views(const Game& g, int seat) {
+// The melds of a seat, their slide-in counters taken `ahead` count-downs on.
+std::array<MeldView, kMaxMelds> meld_views(const Game& g, int seat, int ahead = 0) {
   std::array<MeldView, kMaxMelds> v;
   for (int m = 0; m < kMaxMelds; ++m) {
     const MeldCode code = g.table.seat_melds[seat][m];
     v[m] = {meld_tile(code), meld_type(code), meld_source(code),
-            g.settings.options.tile_move_animation == 1 ? g.table.meld_slide[seat][m] : 0};
+            g.settings.options.tile_move_animation == 1 ? slide_ahead(g.table.meld_slide[seat][m], ahead) : 0};
   }
   return v;
 }
@@ -384,8 +386,8 @@ struct LaidMeld {
 };
 
 // Every meld of a seat laid out along its row, in declared order.
-std::vector<LaidMeld> lay_melds(const Game& g, int seat) {
-  const std::array<MeldView, kMaxMelds> melds = meld_views(g, seat);
+std::vector<LaidMeld> lay_melds(const Game& g, int seat, int ahead) {
+  const std::array<MeldView, kMaxMelds> melds = meld_views(g, seat, ahead);
   std::vector<LaidMeld> laid;
   int cursor = seat == 0 ? kScreenWidth : seat == 3 ? kScreenHeight : 0;
   for (const MeldView& m : melds) {
@@ -438,8 +440,8 @@ std::vector<LaidMeld> lay_melds(const Game& g, int seat) {
   return laid;
 }
 
-void draw_melds(Game& g, int seat) {
-  std::vector<LaidMeld> laid = lay_melds(g, seat);
+void draw_melds(Game& g, int seat, int ahead) {
+  std::vector<LaidMeld> laid = lay_melds(g, seat, ahead);
   for (const LaidMeld& m : laid) {
     if (!m.settled) continue;
     if (seat == 1) {
@@ -510,17 +512,17 @@ void draw_tile_face(Game& g, int a, int state, int x, int y, TileCode t) {
 }
 
 void draw_seat_hand(Game& g, int seat) {
+  paint_seat_hand(g, seat, 0);
+  count_down_meld_slides(g.table, 1);
+}
+
+void paint_seat_hand(Game& g, int seat, int ahead) {
   if (seat == 0) {
     draw_player_tiles(g);
   } else {
     draw_opponent_tiles(g, seat);
   }
-  draw_melds(g, seat);
-  for (auto& slides : g.table.meld_slide) {
-    for (int& s : slides) {
-      if (s > 0) --s;
-    }
-  }
+  draw_melds(g, seat, ahead);
 }
 
 }  // namespace kokuhyo

@@ -33,5 +33,8 @@ void draw_tile_face(Game& g, int a, int state, int x, int y, TileCode t);
 // knitted-support marks, with the support's label), then the shadows of its
 // settled melds, then the melds; then counts down every seat's meld_slide.
 void draw_seat_hand(Game& g, int seat);
+// draw_seat_hand's painting alone, the melds' slide-in counters taken
+// `ahead` count-downs on; it changes nothing but the back buffer.
+void paint_seat_hand(Game& g, int seat, int ahead);
 
 }  // namespace kokuhyo

@@ -62,6 +62,11 @@ void scan_by_count(Game& g, int seat, int pattern, const ChowHand& hand, Runs ru
 
 void target_eval_pure_straight(Game& g, int seat, int threshold, int rerank, int mode,
                                int two_per_chow) {
+  target_eval_pure_straight(g, seat, chow_hand(g, seat), threshold, rerank, mode, two_per_chow);
+}
+
+void target_eval_pure_straight(Game& g, int seat, const ChowHand& hand, int threshold, int rerank,
+                               int mode, int two_per_chow) {
   if (!pass_allowed(g, seat, pure_straight, rerank,
                     {mixed_shifted_chows, mixed_triple_chow, mixed_straight, pure_shifted_chows,
                      pure_straight})) {
@@ -73,7 +78,6 @@ void target_eval_pure_straight(Game& g, int seat, int threshold, int rerank, int
     return;
   }
   const ChowPass pass{threshold, rerank, mode, two_per_chow};
-  const ChowHand hand = chow_hand(g, seat);
   for (int suit = 0; suit < 3; ++suit) {
     const RunBlock block = run_block(hand, {10 * suit + 1, 10 * suit + 4, 10 * suit + 7});
     if (examine_run_block(g, seat, pure_straight, suit, hand, block, pass, kPureStraightRest)) {
@@ -84,24 +88,34 @@ void target_eval_pure_straight(Game& g, int seat, int threshold, int rerank, int
 
 void target_eval_mixed_straight(Game& g, int seat, int threshold, int rerank, int mode,
                                 int two_per_chow) {
+  target_eval_mixed_straight(g, seat, chow_hand(g, seat), threshold, rerank, mode, two_per_chow);
+}
+
+void target_eval_mixed_straight(Game& g, int seat, const ChowHand& hand, int threshold, int rerank,
+                                int mode, int two_per_chow) {
   if (!pass_allowed(g, seat, mixed_straight, rerank,
                     {mixed_shifted_chows, mixed_triple_chow, mixed_straight, pure_straight})) {
     return;
   }
   scan_by_count<static_cast<int>(mixed_straight_layouts.size())>(
-      g, seat, mixed_straight, chow_hand(g, seat),
+      g, seat, mixed_straight, hand,
       [](int i) { return mixed_straight_layouts[i]; }, [](int i) { return i; },
       {threshold, rerank, mode, two_per_chow}, kMixedStraightRest);
 }
 
 void target_eval_mixed_triple_chow(Game& g, int seat, int threshold, int rerank, int mode,
                                    int two_per_chow, int inner_runs_only) {
+  target_eval_mixed_triple_chow(g, seat, chow_hand(g, seat), threshold, rerank, mode, two_per_chow,
+                                inner_runs_only);
+}
+
+void target_eval_mixed_triple_chow(Game& g, int seat, const ChowHand& hand, int threshold,
+                                   int rerank, int mode, int two_per_chow, int inner_runs_only) {
   if (!pass_allowed(g, seat, mixed_triple_chow, rerank,
                     {mixed_shifted_chows, mixed_triple_chow, mixed_straight, pure_straight})) {
     return;
   }
   const ChowPass pass{threshold, rerank, mode, two_per_chow};
-  const ChowHand hand = chow_hand(g, seat);
   const int first = inner_runs_only == 1 ? 2 : 1;
   const int last = inner_runs_only == 1 ? 6 : 7;
   for (int r = first; r <= last; ++r) {
@@ -115,6 +129,12 @@ void target_eval_mixed_triple_chow(Game& g, int seat, int threshold, int rerank,
 
 void target_eval_mixed_shifted_chows(Game& g, int seat, int threshold, int rerank, int mode,
                                      int two_per_chow) {
+  target_eval_mixed_shifted_chows(g, seat, chow_hand(g, seat), threshold, rerank, mode,
+                                  two_per_chow);
+}
+
+void target_eval_mixed_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold,
+                                     int rerank, int mode, int two_per_chow) {
   if (!pass_allowed(g, seat, mixed_shifted_chows, rerank,
                     {mixed_shifted_chows, mixed_triple_chow, mixed_straight, pure_straight})) {
     return;
@@ -123,7 +143,7 @@ void target_eval_mixed_shifted_chows(Game& g, int seat, int threshold, int reran
   // first run; target_param p x 10 + r.
   constexpr int kOffsets = 5;
   scan_by_count<static_cast<int>(shifted_chow_arrangements.size()) * kOffsets>(
-      g, seat, mixed_shifted_chows, chow_hand(g, seat),
+      g, seat, mixed_shifted_chows, hand,
       [](int i) {
         const auto& base = shifted_chow_arrangements[i / kOffsets];
         const int r = i % kOffsets + 1;

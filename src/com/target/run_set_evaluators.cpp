@@ -90,8 +90,11 @@ void target_eval_quadruple_chow(Game& g, int seat, int threshold) {
 }
 
 void target_eval_four_pure_shifted_chows(Game& g, int seat, int threshold) {
+  target_eval_four_pure_shifted_chows(g, seat, chow_hand(g, seat), threshold);
+}
+
+void target_eval_four_pure_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold) {
   if (!target_points_allow(g, seat, four_pure_shifted_chows)) return;
-  const ChowHand hand = chow_hand(g, seat);
   for (int suit = 0; suit < 3; ++suit) {
     for (int t = 0; t < static_cast<int>(four_shifted_chow_templates.size()); ++t) {
       const auto& runs = four_shifted_chow_templates[t];

@@ -3,6 +3,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/pattern_table.h"
+#include "com/target/chow_frame.h"
 #include "com/target/target.h"
 #include "com/target/target_evaluators.h"
 #include "core/hand_queries.h"
@@ -21,27 +22,37 @@ struct EvaluatorCall {
   Args args;
 };
 
-using Evaluator = void (*)(Game&, int, const Args&);
+// Every evaluator is run with the seat's hand as the chow evaluators read it,
+// gathered once per selection; the others ignore it.
+using Evaluator = void (*)(Game&, int, const Args&, const ChowHand&);
 
 template <void (*F)(Game&, int)>
-void call0(Game& g, int seat, const Args&) {
+void call0(Game& g, int seat, const Args&, const ChowHand&) {
   F(g, seat);
 }
 template <void (*F)(Game&, int, int)>
-void call1(Game& g, int seat, const Args& a) {
+void call1(Game& g, int seat, const Args& a, const ChowHand&) {
   F(g, seat, a[0]);
 }
+template <void (*F)(Game&, int, const ChowHand&, int)>
+void chow1(Game& g, int seat, const Args& a, const ChowHand& hand) {
+  F(g, seat, hand, a[0]);
+}
 template <void (*F)(Game&, int, int, int)>
-void call2(Game& g, int seat, const Args& a) {
+void call2(Game& g, int seat, const Args& a, const ChowHand&) {
   F(g, seat, a[0], a[1]);
 }
-template <void (*F)(Game&, int, int, int, int, int)>
-void call4(Game& g, int seat, const Args& a) {
-  F(g, seat, a[0], a[1], a[2], a[3]);
+template <void (*F)(Game&, int, const ChowHand&, int, int)>
+void chow2(Game& g, int seat, const Args& a, const ChowHand& hand) {
+  F(g, seat, hand, a[0], a[1]);
 }
-template <void (*F)(Game&, int, int, int, int, int, int)>
-void call5(Game& g, int seat, const Args& a) {
-  F(g, seat, a[0], a[1], a[2], a[3], a[4]);
+template <void (*F)(Game&, int, const ChowHand&, int, int, int, int)>
+void chow4(Game& g, int seat, const Args& a, const ChowHand& hand) {
+  F(g, seat, hand, a[0], a[1], a[2], a[3]);
+}
+template <void (*F)(Game&, int, const ChowHand&, int, int, int, int, int)>
+void chow5(Game& g, int seat, const Args& a, const ChowHand& hand) {
+  F(g, seat, hand, a[0], a[1], a[2], a[3], a[4]);
 }
 
 // The evaluator of each pattern id that has one.
@@ -52,19 +63,19 @@ struct EvaluatorEntry {
 constexpr EvaluatorEntry kEvaluators[] = {
     {outside_hand, call1<target_eval_outside_hand>},
     {fully_concealed_hand, call0<target_eval_open_hand_fallback>},
-    {mixed_shifted_chows, call4<target_eval_mixed_shifted_chows>},
+    {mixed_shifted_chows, chow4<target_eval_mixed_shifted_chows>},
     {all_pungs, call0<target_eval_all_pungs>},
     {all_types, call1<target_eval_all_types>},
     {half_flush, call1<target_eval_half_flush>},
-    {mixed_triple_chow, call5<target_eval_mixed_triple_chow>},
+    {mixed_triple_chow, chow5<target_eval_mixed_triple_chow>},
     {mixed_shifted_pungs, call1<target_eval_mixed_shifted_pungs>},
-    {mixed_straight, call4<target_eval_mixed_straight>},
+    {mixed_straight, chow4<target_eval_mixed_straight>},
     {chicken_hand, call0<target_eval_chicken_hand>},
     {reversible_tiles, call1<target_eval_reversible_tiles>},
     {knitted_straight, call1<target_eval_knitted_straight>},
-    {pure_shifted_chows, call2<target_eval_pure_shifted_chows>},
+    {pure_shifted_chows, chow2<target_eval_pure_shifted_chows>},
     {three_suited_terminal_chows, call1<target_eval_three_suited_terminal_chows>},
-    {pure_straight, call4<target_eval_pure_straight>},
+    {pure_straight, chow4<target_eval_pure_straight>},
     {triple_pung, call1<target_eval_triple_pung>},
     {three_concealed_pungs, call0<target_eval_three_concealed_pungs>},
     {all_fives, call0<target_eval_all_fives>},
@@ -77,7 +88,7 @@ constexpr EvaluatorEntry kEvaluators[] = {
     {upper_tiles, call1<target_eval_upper_tiles>},
     {middle_tiles, call1<target_eval_middle_tiles>},
     {lower_tiles, call1<target_eval_lower_tiles>},
-    {four_pure_shifted_chows, call1<target_eval_four_pure_shifted_chows>},
+    {four_pure_shifted_chows, chow1<target_eval_four_pure_shifted_chows>},
     {all_terminals_and_honours, call1<target_eval_all_terminals_and_honours>},
     {quadruple_chow, call1<target_eval_quadruple_chow>},
     {four_pure_shifted_pungs, call0<target_eval_four_pure_shifted_pungs>},
@@ -276,9 +287,11 @@ void select_target_pattern(Game& g, int seat) {
   com.target_candidate_params[seat] = {};
   com.chow_target_lock[seat] = 0;
 
+  // No evaluator changes the table, so one gathering serves the cascade.
+  const ChowHand hand = chow_hand(g, seat);
   for (auto group : kCascade) {
     for (const EvaluatorCall& call : group) {
-      kEvaluators[kEvaluatorIndex[call.pattern]].run(g, seat, call.args);
+      kEvaluators[kEvaluatorIndex[call.pattern]].run(g, seat, call.args, hand);
     }
     if (com.target_pattern[seat] != 0) return;
   }
