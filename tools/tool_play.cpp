@@ -15,6 +15,7 @@
 #include "core/data_files.h"
 #include "platform/files.h"
 #include "shell/headless.h"
+#include "tools/run_digest.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_play_check.h"
 #include "tools/tool_play_player.h"
@@ -24,16 +25,6 @@ namespace kokuhyo {
 namespace {
 
 constexpr long long kFrameLimitPerMatch = 3'000'000;
-
-struct Digest {
-  std::uint64_t h = 1469598103934665603ull;
-  void add(long long v) {
-    for (int i = 0; i < 8; ++i) {
-      h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xffu;
-      h *= 1099511628211ull;
-    }
-  }
-};
 
 std::uint64_t pixel_hash(const Surface& s) {
   std::uint64_t h = 1469598103934665603ull;

@@ -15,19 +15,10 @@
 #include "analysis/analysis.h"
 #include "analysis/tile_tables.h"
 #include "support/ready_hands.h"
+#include "tools/run_digest.h"
 
 namespace kokuhyo {
 namespace {
-
-struct Digest {
-  std::uint64_t h = 1469598103934665603ull;
-  void add(long long v) {
-    for (int i = 0; i < 8; ++i) {
-      h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xffu;
-      h *= 1099511628211ull;
-    }
-  }
-};
 
 // Scores seat's hand with tile and folds everything the scoring leaves.
 void score_into(Game& g, int seat, int tile, int win_type, Digest& d) {
