@@ -18,7 +18,6 @@ constexpr int kStandardCeiling = 8;
 constexpr int kKnittedCeiling = 11;
 constexpr int kSevenPairsCeiling = 6;
 constexpr int kSpecialCeiling = 13;
-constexpr int kFirstHonour = 31;
 constexpr int kLastHonour = 37;
 constexpr int kSuits = 3;
 constexpr int kKnittedTiles = 9;  // the suit tiles of a knitted_layouts row
@@ -375,10 +374,6 @@ int declared_melds(const Game& g, int seat) {
 
 int four_sets_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
   return four_sets_best(hand_tiles(cnt), melds, table);
-}
-
-int knitted_straight_distance(const TileCounts& cnt, int melds, int ceiling) {
-  return knitted_straight_best(hand_tiles(cnt), melds, ceiling);
 }
 
 int standard_distance(const TileCounts& cnt, int melds, std::span<const SuitRecord> table) {
