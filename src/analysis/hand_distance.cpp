@@ -8,6 +8,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/suit_table.h"
+#include "analysis/tile_lookup.h"
 #include "analysis/tile_tables.h"
 
 namespace kokuhyo {
@@ -159,12 +160,7 @@ struct HandTiles {
 
 // The codes of playing tiles, below kTileCountSize.
 bool is_playing_code(int t) {
-  static constexpr auto kPlaying = [] {
-    std::array<bool, kTileCountSize> playing{};
-    for (int c = 0; c < kTileCountSize; ++c) playing[c] = is_playing_tile(c);
-    return playing;
-  }();
-  return static_cast<unsigned>(t) < kTileCountSize && kPlaying[t];
+  return static_cast<unsigned>(t) < kTileCountSize && kTileFacts[t].playing;
 }
 
 // Adds one copy of playing tile t.
