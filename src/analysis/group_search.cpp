@@ -111,7 +111,7 @@ int GroupSearch::all_splits(std::array<GroupSplit, kMaxSplits>& out) const {
         }
         [[fallthrough]];
       case kTestPung:
-        if (test[level] == kTestPung) c.left[i] += 3;
+        if (test[level] == kTestPung) put_back(c, i, kTestPung);
         code = take_chow_group(c, i);
         if (code >= 0) {
           test[level] = kTestChow;
@@ -127,7 +127,7 @@ int GroupSearch::all_splits(std::array<GroupSplit, kMaxSplits>& out) const {
         }
         [[fallthrough]];
       default:
-        if (test[level] == kTestPair) c.left[i] += 2;
+        if (test[level] == kTestPair) put_back(c, i, kTestPair);
         --level;  // every test tried
         continue;
     }
