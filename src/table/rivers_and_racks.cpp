@@ -60,7 +60,6 @@ constexpr bool has_face(int t) { return is_playing_tile(t) || is_flower(t); }
 // A discard's place in its river: row r, position p along the row.
 struct RiverPlace {
   int index;  // the river entry
-  int k;      // its number among the entries still in the river
   int r, p;
 };
 
@@ -78,9 +77,9 @@ int river_places(const Game& g, int seat, std::array<RiverPlace, kRiverCapacity>
   for (int i = 0; i < kRiverCapacity; ++i) {
     if (g.table.rivers[seat][i] == 0) continue;
     if (k < kRiverGridTiles) {
-      out[k] = {i, k, k / kRiverRowLength, k % kRiverRowLength};
+      out[k] = {i, k / kRiverRowLength, k % kRiverRowLength};
     } else {
-      out[k] = {i, k, kRiverOverflow[k - kRiverGridTiles].r, kRiverOverflow[k - kRiverGridTiles].p};
+      out[k] = {i, kRiverOverflow[k - kRiverGridTiles].r, kRiverOverflow[k - kRiverGridTiles].p};
     }
     ++k;
   }
