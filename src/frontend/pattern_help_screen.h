@@ -13,8 +13,7 @@ inline constexpr ScreenBox kPatternNextPage{680, 350, 700, 370};
 
 // The box of name slot 0..15 of a page: the circle before the name.
 constexpr ScreenBox pattern_slot_box(int slot) {
-  const int x = 90 + 140 * (slot % 4), y = 145 + 30 * (slot / 4);
-  return {x, y, x + 16, y + 16};
+  return mark_box(90 + 140 * (slot % 4), 145 + 30 * (slot / 4));
 }
 
 // One frame of page screen_page. The first name slot of the page that holds

@@ -16,16 +16,12 @@ constexpr int kRiverGridTiles = kRiverRows * kRiverRowLength;
 // position 8.
 constexpr int kRiverPositions = 9;
 
-struct Step {
-  int x, y;
-};
-
 // A grid of lying tiles facing one seat: the tile at position p of row r,
 // moved by a slide-in offset sl, lies at base + p * along + r * across +
 // sl * slide.
 struct TileGrid {
-  Step base, along, across, slide;
-  Step at(int p, int r, int sl = 0) const {
+  Point base, along, across, slide;
+  Point at(int p, int r, int sl = 0) const {
     return {base.x + p * along.x + r * across.x + sl * slide.x, base.y + p * along.y + r * across.y + sl * slide.y};
   }
 };
@@ -60,7 +56,6 @@ constexpr bool has_face(int t) { return is_playing_tile(t) || is_flower(t); }
 // A discard's place in its river: row r, position p along the row.
 struct RiverPlace {
   int index;  // the river entry
-  int k;      // its number among the entries still in the river
   int r, p;
 };
 
@@ -78,9 +73,9 @@ int river_places(const Game& g, int seat, std::array<RiverPlace, kRiverCapacity>
   for (int i = 0; i < kRiverCapacity; ++i) {
     if (g.table.rivers[seat][i] == 0) continue;
     if (k < kRiverGridTiles) {
-      out[k] = {i, k, k / kRiverRowLength, k % kRiverRowLength};
+      out[k] = {i, k / kRiverRowLength, k % kRiverRowLength};
     } else {
-      out[k] = {i, k, kRiverOverflow[k - kRiverGridTiles].r, kRiverOverflow[k - kRiverGridTiles].p};
+      out[k] = {i, kRiverOverflow[k - kRiverGridTiles].r, kRiverOverflow[k - kRiverGridTiles].p};
     }
     ++k;
   }
@@ -124,7 +119,7 @@ void draw_discard(Game& g, int seat, const RiverPlace& pl, const RiverGrid& grid
   if (!has_face(t)) return;
   const int sl =
       g.settings.options.tile_move_animation == 1 ? slide_ahead(g.table.river_slide[seat][pl.index], ahead) : 0;
-  const Step at = kRiverGrids[seat].at(pl.p, pl.r, sl);
+  const Point at = kRiverGrids[seat].at(pl.p, pl.r, sl);
   draw_tile_face(g, seat, discard_state(g, seat, pl.index), at.x, at.y, t);
   if (sl == 0 && river_shadow(seat, pl, grid)) {
     lying_tile_shadow(g, seat, at.x, at.y, river_shadow_trim(seat, pl, grid));
@@ -185,7 +180,7 @@ void draw_flower_rack(Game& g, int seat) {
   auto flower = [&](int i, bool with_shadow) {
     const TileCode t = rack.tiles[i];
     if (!is_flower(t)) return;
-    const Step at = grid.at(i % 4, i / 4);
+    const Point at = grid.at(i % 4, i / 4);
     draw_tile_face(g, seat, kTileNormal, at.x, at.y, t);
     if (with_shadow && rack_shadow(seat, i)) lying_tile_shadow(g, seat, at.x, at.y);
   };
@@ -198,7 +193,7 @@ void draw_flower_rack(Game& g, int seat) {
     case 3:
       for (int i = kMaxFlowers - 1; i >= 0; --i) {
         if (!is_flower(rack.tiles[i])) continue;
-        const Step at = grid.at(i % 4, i / 4);
+        const Point at = grid.at(i % 4, i / 4);
         lying_tile_shadow(g, seat, at.x, at.y);
       }
       for (int i = kMaxFlowers - 1; i >= 0; --i) flower(i, false);

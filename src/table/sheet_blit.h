@@ -8,7 +8,7 @@
 
 namespace kokuhyo {
 
-// A position in the back buffer, in client pixels.
+// A position in the back buffer, or a step between two, in client pixels.
 struct Point {
   int x, y;
 };

@@ -26,8 +26,9 @@ void draw_table_frame(Game& g);
 // draw_table_frame's painting alone, of the difference view as it stands.
 void paint_table_frame(Game& g);
 
-// Seat 0..3's discards in rows of six (the fourth row takes eight), each
-// facing its seat; then counts down every seat's river_slide by one.
+// Seat 0..3's discards in rows of six (past 24 the fourth row runs on to
+// nine and the third to eight), each facing its seat; then counts down
+// every seat's river_slide by one.
 void draw_river(Game& g, int seat);
 // draw_river's painting alone, the slide-in counters taken `ahead`
 // count-downs on; it changes nothing but the back buffer.

@@ -1,6 +1,7 @@
 #include "table/wins_and_payments.h"
 
 #include "analysis/analysis.h"
+#include "core/hand_queries.h"
 #include "core/sound_requests.h"
 #include "core/table_actions.h"
 #include "table/calls.h"
@@ -145,8 +146,7 @@ void player_discard_options(Game& g, int seat, int d) {
   }
   // Flowers kept in the hand leave no room for another meld.
   const int f = flower_count(h);
-  int melds = 0;
-  for (int m : t.seat_melds[seat]) melds += m != 0 ? 1 : 0;
+  const int melds = meld_count(t.seat_melds[seat]);
   if ((melds >= 1 && f >= 7) || (melds >= 2 && f >= 4) || (melds >= 3 && f >= 1)) {
     offer[kCallPung] = offer[kCallChow] = offer[kCallKong] = 0;
   }
