@@ -6,9 +6,6 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr int kMinimumPoints = 8;
-constexpr int kOfferMark = 200;
-
 // Slots 0..12 holding exactly tile (concealed, no meld mark).
 int free_in_hand(const HandSlots& h, int tile) {
   int n = 0;

@@ -2,23 +2,18 @@
 // a COM seat may not let pass.
 #include <array>
 
+#include "table/turn_sequencer.h"
 #include "tools/play_checks.h"
 
 namespace kokuhyo {
 
 namespace {
 
-constexpr int kMinimumPoints = 8;
-
-std::string seat_text(int seat) { return " (seat " + std::to_string(seat) + ")"; }
-
 std::string deltas_text(const std::array<int, kSeats>& d) {
   std::string s;
   for (int v : d) s.append(" ").append(std::to_string(v));
   return s;
 }
-
-bool in_block(int scene) { return scene >= 200 && scene <= 550; }
 
 }  // namespace
 
@@ -59,8 +54,8 @@ std::string check_win_payments(const Game& g, const WinOrigin& w) {
 bool win_origin_of(int from_scene, int winner, WinOrigin* out) {
   out->winner = winner;
   if (in_block(from_scene)) {
-    const int d = (from_scene - 200) / 90;
-    const int offset = (from_scene - 200) % 90;
+    const int d = block_seat(from_scene);
+    const int offset = block_offset(from_scene);
     if (offset == 10 && winner == d) {
       out->payer = kNoSeat;
       return true;
