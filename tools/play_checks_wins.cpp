@@ -7,16 +7,6 @@
 
 namespace kokuhyo {
 
-namespace {
-
-std::string deltas_text(const std::array<int, kSeats>& d) {
-  std::string s;
-  for (int v : d) s.append(" ").append(std::to_string(v));
-  return s;
-}
-
-}  // namespace
-
 std::string check_win_payments(const Game& g, const WinOrigin& w) {
   const TableState& t = g.table;
   const auto& table = g.analysis.pattern_table;
@@ -41,8 +31,8 @@ std::string check_win_payments(const Game& g, const WinOrigin& w) {
     want[w.winner] = 24 + total;
   }
   if (t.hand_deltas != want) {
-    return "payments" + deltas_text(t.hand_deltas) + ", a win of " + std::to_string(total) + " pays" +
-           deltas_text(want);
+    return "payments" + list_text(t.hand_deltas) + ", a win of " + std::to_string(total) + " pays" +
+           list_text(want);
   }
   if (t.winner_seat != w.winner) return "winner_seat is not the seat that won" + seat_text(w.winner);
   if (t.payer_seat != w.payer) {
