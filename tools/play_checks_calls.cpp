@@ -20,12 +20,6 @@ bool any_seat_flag(const TableState& t, int kind) {
   return false;
 }
 
-std::string options_text(const std::array<int, 4>& o) {
-  std::string s;
-  for (int v : o) s.append(" ").append(std::to_string(v));
-  return s;
-}
-
 // Whether the player's window opens on these offers with the COM flags as
 // decided: a COM win beats every call but the player's own win, a COM pung
 // or kong beats a chow offered alone, and a COM seat between the discarder
@@ -92,12 +86,12 @@ std::string check_call_window(const PlayerOffers& offers, int discarder, const G
   const bool due = window_due(offers, discarder, t);
   if (open != due) {
     return std::string(open ? "the call window opened" : "the call window did not open") + " on offers" +
-           options_text(offers.options);
+           list_text(offers.options);
   }
   if (!open) return {};
   if (t.player_options != offers.options) {
-    return "the call window offers" + options_text(t.player_options) + ", the player may" +
-           options_text(offers.options);
+    return "the call window offers" + list_text(t.player_options) + ", the player may" +
+           list_text(offers.options);
   }
   if (offers.options[kCallChow] == 1 && t.player_chow_shapes != offers.chow_shapes) {
     return "the call window's chow shapes are not the ones the hand makes";
