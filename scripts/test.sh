@@ -23,7 +23,6 @@ echo "== Sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs" || status=1
 
-# -- One game in every build ------------------------------------------------
 # An unoptimised build emits every inline function it calls out of line, so
 # two functions of one name and signature meet at the link: the symbol check
 # runs there (DWARF 4, whose file names nm reads right), with the table tests
@@ -38,7 +37,6 @@ echo "== Debug table tests"
 KOKUHYO_ASSET_DIR=build/debug/assets build/debug/table_tests --gtest_brief=1 || status=1
 echo "== Same play in every build"
 scripts/compare_digests.sh build/release build/sanitize build/debug || status=1
-# ---------------------------------------------------------------------------
 
 # The fuzz targets, a few seconds each; skipped without clang and libFuzzer.
 scripts/fuzz.sh 3 || status=1

@@ -100,6 +100,14 @@ bool valid_meld(int code) {
   return type == kMeldChow ? chow_can_start(tile) : is_playing_tile(tile);
 }
 
+// Entry i of a "hand" or "melds" array: an integer in [0, high] that valid
+// accepts, or 0 (an empty slot, no meld) on a distance line.
+std::optional<int> code_in(const json& array, size_t i, int high, bool (*valid)(int), HandLine kind) {
+  const std::optional<int> v = int_in(array[i], 0, high);
+  if (!v || !((kind == HandLine::kDistance && *v == 0) || valid(*v))) return std::nullopt;
+  return v;
+}
+
 bool read_hand(const json& j, HandLine kind, HandInput& in, std::string* error) {
   const int slots = kind == HandLine::kDistance ? kHandSlots : kDrawnSlot;
   const auto hand = j.find("hand");
@@ -109,9 +117,8 @@ bool read_hand(const json& j, HandLine kind, HandInput& in, std::string* error) 
     return false;
   }
   for (int i = 0; i < slots; ++i) {
-    const std::optional<int> v = int_in((*hand)[i], 0, 499);
-    const bool empty_allowed = kind == HandLine::kDistance && v == 0;
-    if (!v || !(empty_allowed || valid_slot(*v))) {
+    const std::optional<int> v = code_in(*hand, i, 499, valid_slot, kind);
+    if (!v) {
       *error = "hand slot " + std::to_string(i) + " holds no tile";
       return false;
     }
@@ -128,9 +135,8 @@ bool read_melds(const json& j, HandLine kind, HandInput& in, std::string* error)
     return false;
   }
   for (size_t m = 0; m < melds->size(); ++m) {
-    const std::optional<int> v = int_in((*melds)[m], 0, 2999);
-    const bool none_allowed = kind == HandLine::kDistance && v == 0;
-    if (!v || !(none_allowed || valid_meld(*v))) {
+    const std::optional<int> v = code_in(*melds, m, 2999, valid_meld, kind);
+    if (!v) {
       *error = "meld " + std::to_string(m) + " is no meld code";
       return false;
     }

@@ -17,6 +17,21 @@
 
 namespace kokuhyo {
 
+// What the checks share: the least a win scores without the flowers, the mark
+// of a discard on offer in its river, the scenes of the seat blocks, and the
+// pieces of a violation's message: the seat it is about, and the values of
+// an array (" a b c d").
+constexpr int kMinimumPoints = 8;
+constexpr int kOfferMark = 200;
+constexpr bool in_block(int scene) { return scene >= 200 && scene <= 550; }
+inline std::string seat_text(int seat) { return " (seat " + std::to_string(seat) + ")"; }
+template <size_t N>
+std::string list_text(const std::array<int, N>& v) {
+  std::string s;
+  for (int x : v) s.append(" ").append(std::to_string(x));
+  return s;
+}
+
 // Who won from whom: the winner and the seat that pays the total (kNoSeat
 // for a self-drawn win).
 struct WinOrigin {

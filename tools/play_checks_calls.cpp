@@ -6,9 +6,6 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr int kMinimumPoints = 8;
-constexpr int kOfferMark = 200;
-
 // Slots 0..12 holding exactly tile (concealed, no meld mark).
 int free_in_hand(const HandSlots& h, int tile) {
   int n = 0;
@@ -21,12 +18,6 @@ bool any_seat_flag(const TableState& t, int kind) {
     if (f[kind] == 1) return true;
   }
   return false;
-}
-
-std::string options_text(const std::array<int, 4>& o) {
-  std::string s;
-  for (int v : o) s.append(" ").append(std::to_string(v));
-  return s;
 }
 
 // Whether the player's window opens on these offers with the COM flags as
@@ -95,12 +86,12 @@ std::string check_call_window(const PlayerOffers& offers, int discarder, const G
   const bool due = window_due(offers, discarder, t);
   if (open != due) {
     return std::string(open ? "the call window opened" : "the call window did not open") + " on offers" +
-           options_text(offers.options);
+           list_text(offers.options);
   }
   if (!open) return {};
   if (t.player_options != offers.options) {
-    return "the call window offers" + options_text(t.player_options) + ", the player may" +
-           options_text(offers.options);
+    return "the call window offers" + list_text(t.player_options) + ", the player may" +
+           list_text(offers.options);
   }
   if (offers.options[kCallChow] == 1 && t.player_chow_shapes != offers.chow_shapes) {
     return "the call window's chow shapes are not the ones the hand makes";

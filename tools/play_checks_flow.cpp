@@ -3,15 +3,13 @@
 // one, so that what a click did (the player's discard, a win declared from
 // the action window, the hand result's click) is seen as well.
 #include "analysis/analysis.h"
+#include "table/turn_sequencer.h"
 #include "tools/play_checks.h"
 
 namespace kokuhyo {
 
 namespace {
 
-bool in_block(int scene) { return scene >= 200 && scene <= 550; }
-int block_seat_of(int scene) { return (scene - 200) / 90; }
-int block_offset_of(int scene) { return (scene - 200) % 90; }
 bool is_kong_replacement(int scene) { return scene >= 900 && scene <= 930; }
 
 // The scenes in which the rivers belong to the current hand: from the deal
@@ -19,8 +17,6 @@ bool is_kong_replacement(int scene) { return scene >= 900 && scene <= 930; }
 bool hand_scene(int scene) {
   return (scene >= kSceneDeal && scene <= kSceneInitialFlowers) || (scene >= 200 && scene <= 930);
 }
-
-std::string seat_text(int seat) { return " (seat " + std::to_string(seat) + ")"; }
 
 // Whether a claimed meld is made of the tile offered.
 bool meld_takes(int meld, int tile) {
@@ -41,8 +37,8 @@ void HandFlowChecker::before_frame(const Game& g) {
   self_draw_seat_ = -1;
   claims_discarder_ = -1;
   if (!in_block(frame_scene_)) return;
-  const int s = block_seat_of(frame_scene_);
-  const int offset = block_offset_of(frame_scene_);
+  const int s = block_seat(frame_scene_);
+  const int offset = block_offset(frame_scene_);
   if (offset == 10 && s != 0 && t.claim_turn == 0) {
     // A COM turn that does not follow a claim starts with the self-drawn win.
     self_draw_seat_ = s;
@@ -109,8 +105,8 @@ std::string HandFlowChecker::observe_discards_and_claims(const Game& g) {
   const TableState& t = g.table;
   const int scene = g.shell.scene_id;
   // Every discard moves its seat's turn on to the claims on it.
-  if (in_block(last_scene_) && block_offset_of(last_scene_) == 10 && scene == last_scene_ + 1) {
-    const int s = block_seat_of(last_scene_);
+  if (in_block(last_scene_) && block_offset(last_scene_) == 10 && scene == last_scene_ + 1) {
+    const int s = block_seat(last_scene_);
     const int tile = discarded_tile(last_.seat_hands[s], t.seat_hands[s]);
     if (tile == 0) return "a discard that is not one tile of the hand" + seat_text(s);
     rivers_.discards[s].push_back(tile);

@@ -8,10 +8,6 @@ namespace kokuhyo {
 
 namespace {
 
-constexpr int kOfferMark = 200;
-
-std::string seat_text(int seat) { return " (seat " + std::to_string(seat) + ")"; }
-
 // One seat's array against the model: the entries in order, zeros past them.
 // Entry `marked` may also hold its value + the offer mark.
 template <size_t N>

@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kPlayer = 0;  // the player's CharacterId
 
-std::string list_text(const std::array<int, kSeats>& v) {
-  std::string s;
-  for (int x : v) s.append(" ").append(std::to_string(x));
-  return s;
-}
-
 // The players of a round by their wind place: place w (0 East .. 3 North) is
 // seat (first dealer + w) mod 4.
 struct Places {

@@ -2,25 +2,10 @@
 // a COM seat may not let pass.
 #include <array>
 
+#include "table/turn_sequencer.h"
 #include "tools/play_checks.h"
 
 namespace kokuhyo {
-
-namespace {
-
-constexpr int kMinimumPoints = 8;
-
-std::string seat_text(int seat) { return " (seat " + std::to_string(seat) + ")"; }
-
-std::string deltas_text(const std::array<int, kSeats>& d) {
-  std::string s;
-  for (int v : d) s.append(" ").append(std::to_string(v));
-  return s;
-}
-
-bool in_block(int scene) { return scene >= 200 && scene <= 550; }
-
-}  // namespace
 
 std::string check_win_payments(const Game& g, const WinOrigin& w) {
   const TableState& t = g.table;
@@ -46,8 +31,8 @@ std::string check_win_payments(const Game& g, const WinOrigin& w) {
     want[w.winner] = 24 + total;
   }
   if (t.hand_deltas != want) {
-    return "payments" + deltas_text(t.hand_deltas) + ", a win of " + std::to_string(total) + " pays" +
-           deltas_text(want);
+    return "payments" + list_text(t.hand_deltas) + ", a win of " + std::to_string(total) + " pays" +
+           list_text(want);
   }
   if (t.winner_seat != w.winner) return "winner_seat is not the seat that won" + seat_text(w.winner);
   if (t.payer_seat != w.payer) {
@@ -59,8 +44,8 @@ std::string check_win_payments(const Game& g, const WinOrigin& w) {
 bool win_origin_of(int from_scene, int winner, WinOrigin* out) {
   out->winner = winner;
   if (in_block(from_scene)) {
-    const int d = (from_scene - 200) / 90;
-    const int offset = (from_scene - 200) % 90;
+    const int d = block_seat(from_scene);
+    const int offset = block_offset(from_scene);
     if (offset == 10 && winner == d) {
       out->payer = kNoSeat;
       return true;

@@ -2,9 +2,7 @@
 // stdin, prints {"by_slot": [[standard, seven pairs, thirteen orphans,
 // honours and knitted] for each slot left out]}; a malformed line gets
 // {"error": "..."} and the next line is read; the exit code is then 1.
-#include <array>
 #include <cstdio>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -49,15 +47,8 @@ int run_distance(const std::vector<std::string>& args) {
   }
   Game g;
   g.assets = assets;
-  int faults = 0;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    bool fault = false;
-    std::cout << answer_distance_line(g, line, &fault) << '\n';
-    faults += fault ? 1 : 0;
-  }
-  return faults > 0 ? 1 : 0;
+  return answer_stdin_lines(
+      [&](const std::string& line, bool* fault) { return answer_distance_line(g, line, fault); });
 }
 
 std::string answer_distance_line(Game& g, const std::string& line, bool* fault) {

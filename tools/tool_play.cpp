@@ -86,8 +86,6 @@ struct SlowestByBoth {
 // run by each clock (times are reported, never digested).
 struct Worst {
   SlowestByBoth frame, input;
-  void offer_frame(const Stopwatch& w, int scene) { frame.offer(w, scene); }
-  void offer_input(const Stopwatch& w, int scene) { input.offer(w, scene); }
 };
 
 struct MatchTally {
@@ -204,7 +202,7 @@ int run_play(const std::vector<std::string>& args) {
         std::optional<Stopwatch> frame_watch;
         if (timing && in_hand_scene(frame_scene)) frame_watch.emplace();
         h.frames(1);
-        if (frame_watch) worst.offer_frame(*frame_watch, frame_scene);
+        if (frame_watch) worst.frame.offer(*frame_watch, frame_scene);
         ++frames;
         ++match_frames;
         const int scene = g.shell.scene_id;
@@ -235,7 +233,7 @@ int run_play(const std::vector<std::string>& args) {
         std::optional<Stopwatch> input_watch;
         if (timing && in_hand_scene(scene)) input_watch.emplace();
         player.act(h);
-        if (input_watch) worst.offer_input(*input_watch, scene);
+        if (input_watch) worst.input.offer(*input_watch, scene);
         if (ranked && g.shell.scene_id == kSceneMainMenu) break;
       }
       if (status != 0) break;

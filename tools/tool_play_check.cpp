@@ -10,7 +10,6 @@ namespace kokuhyo {
 
 namespace {
 
-bool in_block(int scene) { return scene >= 200 && scene <= 550; }
 bool in_hand(int scene) {
   return in_block(scene) || (scene >= 560 && scene <= 620) || scene == 700 || scene == 710 ||
          scene == 810 || scene == 820 || (scene >= 900 && scene <= 930);
@@ -26,8 +25,6 @@ int melds_of(const Game& g, int seat) {
   for (int m : g.table.seat_melds[seat]) n += m != 0 ? 1 : 0;
   return n;
 }
-
-std::string seat_text(int seat) { return " (seat " + std::to_string(seat) + ")"; }
 
 // A COM seat whose turn the next frame decides must find in its distance
 // table what a refresh on the hand it now holds would write there.

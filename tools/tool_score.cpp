@@ -4,7 +4,6 @@
 // A malformed line gets {"error": "..."} and the next line is read; the exit
 // code is then 1.
 #include <cstdio>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -62,15 +61,8 @@ int run_lines(const char* name, const std::vector<std::string>& args, bool whole
     return 2;
   }
   Game g;
-  int faults = 0;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    bool fault = false;
-    std::cout << answer_score_line(g, line, whole_win, &fault) << '\n';
-    faults += fault ? 1 : 0;
-  }
-  return faults > 0 ? 1 : 0;
+  return answer_stdin_lines(
+      [&](const std::string& line, bool* fault) { return answer_score_line(g, line, whole_win, fault); });
 }
 
 }  // namespace
