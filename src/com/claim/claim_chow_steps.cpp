@@ -41,9 +41,9 @@ bool claim_missing_run_tile(Game& g, int seat, int t, std::span<const int> runs)
 
 bool claim_spare_group(Game& g, int seat, int t, std::span<const int> runs, PungCondition pung_condition) {
   const auto& melds = g.table.seat_melds[seat];
-  const int declared = static_cast<int>(std::count_if(melds.begin(), melds.end(), [](MeldCode m) { return m != 0; }));
+  const int declared = meld_count(melds);
   int declared_runs = 0;
-  for (int low : runs) declared_runs += has_chow_from(g.table.seat_melds[seat], low);
+  for (int low : runs) declared_runs += has_chow_from(melds, low);
   if (declared > declared_runs) return false;
   HandSlots spare{};
   const HandSlots& hand = g.table.seat_hands[seat];
