@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/pattern_table.h"
+#include "com/target/chow_frame.h"
 #include "com/target/target_evaluators.h"
 #include "com/target_eval_fixture.h"
 
@@ -31,17 +32,18 @@ std::unique_ptr<Game> chow_game(const ChowTable& table, const ChowTargetState& b
 void run_chow_evaluator(Game& g, int pattern, const std::array<int, 5>& a) {
   using namespace pattern;
   const int s = kEvalSeat;
+  const ChowHand hand = chow_hand(g, s);
   switch (pattern) {
-    case pure_straight: return target_eval_pure_straight(g, s, a[0], a[1], a[2], a[3]);
-    case mixed_straight: return target_eval_mixed_straight(g, s, a[0], a[1], a[2], a[3]);
+    case pure_straight: return target_eval_pure_straight(g, s, hand, a[0], a[1], a[2], a[3]);
+    case mixed_straight: return target_eval_mixed_straight(g, s, hand, a[0], a[1], a[2], a[3]);
     case mixed_triple_chow:
-      return target_eval_mixed_triple_chow(g, s, a[0], a[1], a[2], a[3], a[4]);
+      return target_eval_mixed_triple_chow(g, s, hand, a[0], a[1], a[2], a[3], a[4]);
     case mixed_shifted_chows:
-      return target_eval_mixed_shifted_chows(g, s, a[0], a[1], a[2], a[3]);
-    case pure_shifted_chows: return target_eval_pure_shifted_chows(g, s, a[0], a[1]);
+      return target_eval_mixed_shifted_chows(g, s, hand, a[0], a[1], a[2], a[3]);
+    case pure_shifted_chows: return target_eval_pure_shifted_chows(g, s, hand, a[0], a[1]);
     case pure_triple_chow: return target_eval_pure_triple_chow(g, s, a[0]);
     case quadruple_chow: return target_eval_quadruple_chow(g, s, a[0]);
-    case four_pure_shifted_chows: return target_eval_four_pure_shifted_chows(g, s, a[0]);
+    case four_pure_shifted_chows: return target_eval_four_pure_shifted_chows(g, s, hand, a[0]);
     case three_suited_terminal_chows:
       return target_eval_three_suited_terminal_chows(g, s, a[0]);
     case pure_terminal_chows: return target_eval_pure_terminal_chows(g, s, a[0]);

@@ -10,13 +10,6 @@ namespace {
 
 bool in_run(int t, int low) { return t >= low && t <= low + 2; }
 
-// The run has a declared chow of it.
-bool run_declared(const Game& g, int seat, int low) {
-  const auto& melds = g.table.seat_melds[seat];
-  return std::any_of(melds.begin(), melds.end(),
-                     [&](MeldCode m) { return m != 0 && meld_type(m) == kMeldChow && meld_tile(m) == low; });
-}
-
 bool holds_complete_chow(const TileCounts& c) {
   for (int suit = 0; suit < 3; ++suit) {
     for (int n = 1; n <= 7; ++n) {
@@ -36,7 +29,7 @@ bool claim_missing_run_tile(Game& g, int seat, int t, std::span<const int> runs)
   if (run == runs.end()) return false;
   const int low = *run;
   const HandSlots& hand = g.table.seat_hands[seat];
-  const bool declared = run_declared(g, seat, low);
+  const bool declared = has_chow_from(g.table.seat_melds[seat], low);
   auto held = [&](int tile) { return declared || free_copies(hand, tile) > 0; };
   if (held(t) || !chow_possible(g, seat, t)) return false;
   for (int k = 0; k < 3; ++k) {
@@ -48,15 +41,15 @@ bool claim_missing_run_tile(Game& g, int seat, int t, std::span<const int> runs)
 
 bool claim_spare_group(Game& g, int seat, int t, std::span<const int> runs, PungCondition pung_condition) {
   const auto& melds = g.table.seat_melds[seat];
-  const int declared = static_cast<int>(std::count_if(melds.begin(), melds.end(), [](MeldCode m) { return m != 0; }));
+  const int declared = meld_count(melds);
   int declared_runs = 0;
-  for (int low : runs) declared_runs += run_declared(g, seat, low);
+  for (int low : runs) declared_runs += has_chow_from(melds, low);
   if (declared > declared_runs) return false;
   HandSlots spare{};
   const HandSlots& hand = g.table.seat_hands[seat];
   for (int i = 0; i < kHandSlots; ++i) spare[i] = is_playing_tile(hand[i]) ? hand[i] : 0;
   for (int low : runs) {
-    if (run_declared(g, seat, low)) continue;
+    if (has_chow_from(g.table.seat_melds[seat], low)) continue;
     int found = 0;
     for (int k = 0; k < 3; ++k) {
       const auto it = std::find(spare.begin(), spare.end(), low + k);

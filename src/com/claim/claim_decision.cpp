@@ -64,7 +64,6 @@ constexpr struct {
     {pattern::mixed_straight, &claim_rule_mixed_straight},
     {pattern::pure_straight, &claim_rule_pure_straight},
 };
-constexpr int kPureShiftedChows = pattern::pure_shifted_chows;
 
 bool decided(const Game& g) { return g.com.claim_decided == 1; }
 
@@ -87,9 +86,9 @@ void alternative_targets(Game& g, int seat) {
       if (decided(g)) return;
     }
   }
-  if (g.com.target_pattern[seat] != kPureShiftedChows) return;
+  if (g.com.target_pattern[seat] != pattern::pure_shifted_chows) return;
   for (int k = 0; k < 5; ++k) {
-    if (candidates[k] != kPureShiftedChows) continue;
+    if (candidates[k] != pattern::pure_shifted_chows) continue;
     run_with_candidate(g, seat, k, &claim_rule_pure_shifted_chows);
     if (decided(g)) return;
   }

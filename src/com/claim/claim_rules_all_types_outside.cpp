@@ -35,9 +35,7 @@ bool point_source(const Game& g, int seat, const TileCounts& h) {
 
 bool suit_has_set(const Game& g, int seat, const TileCounts& h, int suit) {
   const auto& melds = g.table.seat_melds[seat];
-  if (std::any_of(melds.begin(), melds.end(), [&](MeldCode m) {
-        return m != 0 && meld_tile(m) < 30 && tile_suit(meld_tile(m)) == suit;
-      })) {
+  if (has_meld(melds, [&](MeldCode m) { return meld_tile(m) < 30 && tile_suit(meld_tile(m)) == suit; })) {
     return true;
   }
   for (int r = 1; r <= 9; ++r) {

@@ -62,8 +62,7 @@ ReadyEvals evals_of_the_hand_held(Game& g, int seat) {
   AnalysisState& a = g.analysis;
   const TileCounts visible = a.visible_tile_count;
   const TileCounts known = a.known_tile_count;
-  ReadyEvals evals;
-  evaluate_ready_discards(g, seat, evals);
+  const ReadyEvals evals = evaluate_ready_discards(g, seat);
   a.visible_tile_count = visible;
   a.known_tile_count = known;
   return evals;

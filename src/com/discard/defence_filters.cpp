@@ -34,8 +34,7 @@ struct Filter {
 };
 
 bool has_meld_of(const MeldSlots& melds, int t) {
-  return std::any_of(melds.begin(), melds.end(),
-                     [t](MeldCode m) { return m != 0 && meld_tile(m) == t; });
+  return has_meld(melds, [t](MeldCode m) { return meld_tile(m) == t; });
 }
 
 // Of the tiles given, those with a meld (by has) number exactly n: the

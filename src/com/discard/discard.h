@@ -26,7 +26,7 @@ bool ready_hand_decider_evaluates(const Game& g, int seat);
 // copies after throwing it (a slot with no concealed tile stays empty). The
 // hand and turn count are restored; the visible and known counts are left
 // as the last what-if scored built them.
-void evaluate_ready_discards(Game& g, int seat, std::array<ReadyDiscardEval, kHandSlots>& evals);
+std::array<ReadyDiscardEval, kHandSlots> evaluate_ready_discards(Game& g, int seat);
 
 // Chooses one of discard_candidates and stages it in seat's slot 13, the rest
 // of the hand re-sorted in slots 0..12 with empty slots last; starts the

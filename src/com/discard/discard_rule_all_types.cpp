@@ -174,9 +174,8 @@ class AllTypes {
   bool claimed_suits() {
     for (int suit = 0; suit < 3; ++suit) {
       const auto& melds = r_.game().table.seat_melds[r_.seat()];
-      const bool claimed = std::any_of(melds.begin(), melds.end(), [&](MeldCode m) {
-        return m != 0 && tile_suit(meld_tile(m)) == suit;
-      });
+      const bool claimed =
+          has_meld(melds, [&](MeldCode m) { return tile_suit(meld_tile(m)) == suit; });
       if (!claimed) continue;
       if (r_.take(first_in_suit(suit, [](int) { return false; }), kClaimedSuit)) return true;
       done_[suit] = true;

@@ -103,15 +103,16 @@ bool take_single(PatternRule& r) {
   // Middle ranks first, honours after the suit tiles of each visibility.
   constexpr int kRankOrder[][2] = {{5, 5}, {4, 6}, {3, 7}, {2, 8}, {1, 9}};
   for (int v = 3; v >= 0; --v) {
-    const int base = v >= 2 ? kSeenSuitTile : kLiveSuitTile;
+    const bool seen = v >= 2;
     for (const auto& ranks : kRankOrder) {
-      if (r.take_first(base, [&](int t) {
+      if (r.take_first(seen ? kSeenSuitTile : kLiveSuitTile, [&](int t) {
             return r.visible(t) == v &&
                    (is_rank(t, ranks[0]) || is_rank(t, ranks[1]));
           }))
         return true;
     }
-    if (r.take_first(base + 1, [&](int t) { return is_honour(t) && r.visible(t) == v; }))
+    if (r.take_first(seen ? kSeenHonour : kLiveHonour,
+                     [&](int t) { return is_honour(t) && r.visible(t) == v; }))
       return true;
   }
   return false;

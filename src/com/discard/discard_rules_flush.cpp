@@ -144,8 +144,7 @@ void discard_rule_half_flush(Game& g, int seat, int late_honours_in_flush_rules)
   }
   if (late_honours_in_flush_rules == 1 && take_loose_honours(r, Takes::kFirst, kHalfLateLooseHonours)) return;
   const auto& melds = g.table.seat_melds[seat];
-  const bool honour_meld = std::any_of(
-      melds.begin(), melds.end(), [](MeldCode m) { return m != 0 && is_honour(meld_tile(m)); });
+  const bool honour_meld = has_meld(melds, [](MeldCode m) { return is_honour(meld_tile(m)); });
   int honours = 0;
   for (int t : kHonours) honours += r.own(t);
   if (!honour_meld && honours == 2) r.take_first(kHalfHonourPair, is_honour);

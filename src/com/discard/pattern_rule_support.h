@@ -1,6 +1,8 @@
 // What the pattern discard rules and protectors share: the deciding seat's
-// counts, the scans of working_hand in slot order and the taking of a
-// candidate under the rule contract, and the seat's declared chows.
+// counts, tile predicates, the scans of working_hand in slot order and the
+// taking of a candidate under the rule contract, the whole hand within reach
+// of the rules that look past the stage's protection, and the seat's
+// declared chows.
 //
 // Every scan looks only at slots holding a tile 1..37: an empty slot, a
 // protected one, a meld slot and a flower never qualify, so no count table is

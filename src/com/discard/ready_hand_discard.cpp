@@ -310,9 +310,9 @@ bool run_target_covered(const Game& g, int seat, const Evals& ev, int chosen) {
 
 }  // namespace
 
-void evaluate_ready_discards(Game& g, int seat, std::array<ReadyDiscardEval, kHandSlots>& ev) {
+std::array<ReadyDiscardEval, kHandSlots> evaluate_ready_discards(Game& g, int seat) {
   const HandSlots& hand = g.table.seat_hands[seat];
-  ev = {};
+  Evals ev{};
   // Only concealed tiles are thrown; an empty slot is no throw. Throwing
   // either of two copies leaves the same tiles, so each tile is scored once,
   // at its last slot: the what-ifs then end, as slot by slot, on the last
@@ -326,6 +326,7 @@ void evaluate_ready_discards(Game& g, int seat, std::array<ReadyDiscardEval, kHa
     const auto last = std::find(hand.rbegin(), hand.rend(), hand[i]);
     ev[i] = ev[kHandSlots - 1 - (last - hand.rbegin())];
   }
+  return ev;
 }
 
 bool ready_hand_decider_evaluates(const Game& g, int seat) {
@@ -339,7 +340,7 @@ void ready_hand_discard(Game& g, int seat) {
 
   SeatHandRecord& rec = g.table.seat_hand_records[seat];
   Evals& ev = rec.ready_evals;
-  evaluate_ready_discards(g, seat, ev);
+  ev = evaluate_ready_discards(g, seat);
   rec.ready_discard_found = std::any_of(ev.begin(), ev.end(), [](const ReadyDiscardEval& e) {
     return e.max_live > 0 || e.min_live > 0;
   });

@@ -60,11 +60,6 @@ void scan_by_count(Game& g, int seat, int pattern, const ChowHand& hand, Runs ru
 
 }  // namespace
 
-void target_eval_pure_straight(Game& g, int seat, int threshold, int rerank, int mode,
-                               int two_per_chow) {
-  target_eval_pure_straight(g, seat, chow_hand(g, seat), threshold, rerank, mode, two_per_chow);
-}
-
 void target_eval_pure_straight(Game& g, int seat, const ChowHand& hand, int threshold, int rerank,
                                int mode, int two_per_chow) {
   if (!pass_allowed(g, seat, pure_straight, rerank,
@@ -86,11 +81,6 @@ void target_eval_pure_straight(Game& g, int seat, const ChowHand& hand, int thre
   }
 }
 
-void target_eval_mixed_straight(Game& g, int seat, int threshold, int rerank, int mode,
-                                int two_per_chow) {
-  target_eval_mixed_straight(g, seat, chow_hand(g, seat), threshold, rerank, mode, two_per_chow);
-}
-
 void target_eval_mixed_straight(Game& g, int seat, const ChowHand& hand, int threshold, int rerank,
                                 int mode, int two_per_chow) {
   if (!pass_allowed(g, seat, mixed_straight, rerank,
@@ -101,12 +91,6 @@ void target_eval_mixed_straight(Game& g, int seat, const ChowHand& hand, int thr
       g, seat, mixed_straight, hand,
       [](int i) { return mixed_straight_layouts[i]; }, [](int i) { return i; },
       {threshold, rerank, mode, two_per_chow}, kMixedStraightRest);
-}
-
-void target_eval_mixed_triple_chow(Game& g, int seat, int threshold, int rerank, int mode,
-                                   int two_per_chow, int inner_runs_only) {
-  target_eval_mixed_triple_chow(g, seat, chow_hand(g, seat), threshold, rerank, mode, two_per_chow,
-                                inner_runs_only);
 }
 
 void target_eval_mixed_triple_chow(Game& g, int seat, const ChowHand& hand, int threshold,
@@ -125,12 +109,6 @@ void target_eval_mixed_triple_chow(Game& g, int seat, const ChowHand& hand, int 
       return;
     }
   }
-}
-
-void target_eval_mixed_shifted_chows(Game& g, int seat, int threshold, int rerank, int mode,
-                                     int two_per_chow) {
-  target_eval_mixed_shifted_chows(g, seat, chow_hand(g, seat), threshold, rerank, mode,
-                                  two_per_chow);
 }
 
 void target_eval_mixed_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold,

@@ -39,9 +39,9 @@ struct HeldTiles {
   }
 };
 
-// What the chow evaluators read of the seat's hand, gathered once per call:
-// its declared melds in the order declared, the tiles on which a declared
-// chow starts and its concealed tiles 1..37.
+// What the chow evaluators read of the seat's hand, gathered once per target
+// selection: its declared melds in the order declared, the tiles on which a
+// declared chow starts and its concealed tiles 1..37.
 struct ChowHand {
   SeatMelds melds;
   std::uint64_t chow_starts = 0;

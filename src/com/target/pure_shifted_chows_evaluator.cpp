@@ -24,10 +24,6 @@ bool melded_runs_stranded(const ShiftedRuns& s) {
 
 }  // namespace
 
-void target_eval_pure_shifted_chows(Game& g, int seat, int threshold, int mode) {
-  target_eval_pure_shifted_chows(g, seat, chow_hand(g, seat), threshold, mode);
-}
-
 void target_eval_pure_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold,
                                     int mode) {
   if (!chow_primary_allows(g, seat, pattern::pure_shifted_chows)) return;

@@ -89,10 +89,6 @@ void target_eval_quadruple_chow(Game& g, int seat, int threshold) {
   }
 }
 
-void target_eval_four_pure_shifted_chows(Game& g, int seat, int threshold) {
-  target_eval_four_pure_shifted_chows(g, seat, chow_hand(g, seat), threshold);
-}
-
 void target_eval_four_pure_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold) {
   if (!target_points_allow(g, seat, four_pure_shifted_chows)) return;
   for (int suit = 0; suit < 3; ++suit) {

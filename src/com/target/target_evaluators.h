@@ -59,29 +59,20 @@ void set_target(Game& g, int seat, int pattern, int param);
 
 // --- Chow family: (threshold, rerank, mode, two_per_chow[, inner_runs_only]) -
 //
-// Each chow-family evaluator, and Four Pure Shifted Chows, reads the seat's
-// hand as chow_hand gathers it; the forms taking it are given the hand the
-// selector gathered once for its whole cascade, which changes no table state.
+// Each chow-family evaluator, and Four Pure Shifted Chows, is given the seat's
+// hand as chow_hand gathers it; the selector gathers it once for its whole
+// cascade, which changes no table state.
 
 struct ChowHand;
 
-void target_eval_pure_straight(Game& g, int seat, int threshold, int rerank, int mode,
-                               int two_per_chow);
 void target_eval_pure_straight(Game& g, int seat, const ChowHand& hand, int threshold, int rerank,
                                int mode, int two_per_chow);
-void target_eval_mixed_straight(Game& g, int seat, int threshold, int rerank, int mode,
-                                int two_per_chow);
 void target_eval_mixed_straight(Game& g, int seat, const ChowHand& hand, int threshold, int rerank,
                                 int mode, int two_per_chow);
-void target_eval_mixed_triple_chow(Game& g, int seat, int threshold, int rerank, int mode,
-                                   int two_per_chow, int inner_runs_only);
 void target_eval_mixed_triple_chow(Game& g, int seat, const ChowHand& hand, int threshold,
                                    int rerank, int mode, int two_per_chow, int inner_runs_only);
-void target_eval_mixed_shifted_chows(Game& g, int seat, int threshold, int rerank, int mode,
-                                     int two_per_chow);
 void target_eval_mixed_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold,
                                      int rerank, int mode, int two_per_chow);
-void target_eval_pure_shifted_chows(Game& g, int seat, int threshold, int mode);
 void target_eval_pure_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold,
                                     int mode);
 
@@ -89,7 +80,6 @@ void target_eval_pure_shifted_chows(Game& g, int seat, const ChowHand& hand, int
 
 void target_eval_three_suited_terminal_chows(Game& g, int seat, int threshold);
 void target_eval_pure_triple_chow(Game& g, int seat, int threshold);
-void target_eval_four_pure_shifted_chows(Game& g, int seat, int threshold);
 void target_eval_four_pure_shifted_chows(Game& g, int seat, const ChowHand& hand, int threshold);
 void target_eval_quadruple_chow(Game& g, int seat, int threshold);
 void target_eval_pure_terminal_chows(Game& g, int seat, int threshold);

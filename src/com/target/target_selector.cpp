@@ -248,6 +248,10 @@ constexpr std::span<const EvaluatorCall> kCascade[] = {
     kGroup25, kGroup26, kGroup27, kGroup28, kGroup29, kGroup30, kGroup31,
 };
 
+static_assert(std::size(kCascade) == 31);
+// The undefined-behaviour sanitizer cannot evaluate function-pointer tests as
+// constants; the normal build checks them.
+#ifndef KOKUHYO_SANITIZE
 constexpr bool every_call_has_an_evaluator() {
   for (auto group : kCascade) {
     for (const EvaluatorCall& call : group) {
@@ -256,10 +260,6 @@ constexpr bool every_call_has_an_evaluator() {
   }
   return true;
 }
-static_assert(std::size(kCascade) == 31);
-// The undefined-behaviour sanitizer cannot evaluate function-pointer tests as
-// constants; the normal build checks them.
-#ifndef KOKUHYO_SANITIZE
 static_assert(every_call_has_an_evaluator());
 #endif
 
